@@ -1,0 +1,37 @@
+// The region prefix table: the 26 regions of household registration, each with the text shown
+// in the region list, its letter and its two-digit region code.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace diradez {
+
+// A region's two-digit code, kept as its two digits because the check digit weighs them apart.
+struct RegionCode {
+    int tens = 0;
+    int units = 0;
+
+    friend bool operator==(const RegionCode&, const RegionCode&) = default;
+};
+
+struct Region {
+    std::string_view listText;  // UTF-8, for example "台北市(A)"
+    char letter;                // 'A' to 'Z'
+    RegionCode code;
+};
+
+inline constexpr int kRegionCount = 26;
+
+// All regions in list order; row i carries the i-th letter of the alphabet.
+const std::array<Region, kRegionCount>& regionTable();
+
+// The row at a list index, or nothing outside 0 to 25 (the list's -1 means no selection).
+std::optional<Region> regionAt(int index);
+
+// The code of a region letter given as one-character text ("A" to "Z" exactly; nothing else,
+// not even a lower-case letter, has a code).
+std::optional<RegionCode> regionCodeOf(std::string_view letterText);
+
+}  // namespace diradez
