@@ -1,0 +1,22 @@
+// A bitmap from the resources, drawn by its parent into the control's box, stretched to fill
+// it when the layout says so.
+#pragma once
+
+#include "forms/control.h"
+
+namespace forms {
+
+class Image : public GraphicControl {
+public:
+    // Loads the bitmap; throws Win32Error naming the control when it cannot.
+    Image(const ControlLayout& layout, HINSTANCE resources);
+    ~Image() override;
+
+    void paint(HDC dc) const override;
+
+private:
+    HBITMAP bitmap_ = nullptr;
+    SIZE size_{};
+};
+
+}  // namespace forms

@@ -1,0 +1,46 @@
+// The bond between a window of one of our own window classes and the C++ object behind it,
+// and the one place where an exception thrown while handling a message is stopped: it goes to
+// the application's error display and never unwinds through Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace forms {
+
+class Application;
+
+class Window {
+public:
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    HWND handle() const { return hwnd_; }
+
+protected:
+    explicit Window(Application& app) : app_(app) {}
+    // Destroys the window if it still exists.
+    virtual ~Window();
+
+    Application& application() const { return app_; }
+
+    // Creates a window of className (registered on first use, with this background brush),
+    // bound to this object, hidden and empty; the caller places it. what names the window in
+    // the message of the Win32Error thrown on failure.
+    void create(const wchar_t* className, HBRUSH background, DWORD exStyle, DWORD style, HWND owner,
+                std::string_view what);
+
+    void destroy();
+
+    // Handles one message. The default passes it to DefWindowProcW.
+    virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+    Application& app_;
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace forms

@@ -1,0 +1,65 @@
+#include "forms/window.h"
+
+#include <exception>
+#include <string>
+
+#include "forms/application.h"
+#include "forms/win32_error.h"
+
+namespace forms {
+
+Window::~Window() {
+    destroy();
+}
+
+void Window::destroy() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void Window::create(const wchar_t* className, HBRUSH background, DWORD exStyle, DWORD style, HWND owner,
+                    std::string_view what) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExW(instance, className, &windowClass)) {
+        windowClass.lpfnWndProc = &Window::procedure;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = background;
+        windowClass.lpszClassName = className;
+        check(RegisterClassExW(&windowClass), "Cannot register the window class of " + std::string(what));
+    }
+    check(CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, owner, nullptr, instance, this),
+          "Cannot create " + std::string(what));
+}
+
+LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    std::string failure;
+    try {
+        return self->handleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "An event handler failed without saying why";
+    }
+    self->app_.showException(failure);
+    return 0;
+}
+
+}  // namespace forms
