@@ -85,7 +85,8 @@ void Application::adopt(std::unique_ptr<Form> form) {
 }
 
 void Application::destroyForm(Form& form) {
-    const auto found = std::find_if(forms_.begin(), forms_.end(), [&](const auto& owned) { return owned.get() == &form; });
+    const auto found =
+        std::find_if(forms_.begin(), forms_.end(), [&](const auto& owned) { return owned.get() == &form; });
     if (found == forms_.end()) throw std::logic_error("The window " + form.name() + " is not the application's");
     if (&form == main_) main_ = nullptr;
     forms_.erase(found);
@@ -153,8 +154,10 @@ void Application::runModalLoop(const bool& done) {
 }
 
 void Application::showMessage(std::wstring_view text, MessageKind kind) {
-    if (kind == MessageKind::plain) showMessageDialog(*this, title_, text, MessageIcon::none);
-    else showMessageDialog(*this, L"Error", text, MessageIcon::stop);
+    if (kind == MessageKind::plain)
+        showMessageDialog(*this, title_, text, MessageIcon::none);
+    else
+        showMessageDialog(*this, L"Error", text, MessageIcon::stop);
 }
 
 void Application::showException(std::string_view message) noexcept {

@@ -24,7 +24,9 @@ void ComboBox::arrange(UINT dpi, HFONT font) {
     WindowedControl::arrange(dpi, font);
     const ControlLayout& layout = this->layout();
     if (layout.itemHeight > 0) {
-        sendChecked(CB_SETITEMHEIGHT, 0, scaled(layout.itemHeight, dpi), CB_ERR, "Cannot set the list row height");
+        // A list that draws its own rows may keep them as tall as its font needs (Wine's does),
+        // so a refusal leaves the rows as they are.
+        SendMessageW(handle(), CB_SETITEMHEIGHT, 0, scaled(layout.itemHeight, dpi));
     }
     if (layout.dropDownRows > 0) {
         // Common controls 6 take the row count; the window's height sets the list's height

@@ -5,13 +5,16 @@
 
 namespace forms {
 
-WindowedControl::WindowedControl(const ControlLayout& layout, const Site& site, const wchar_t* className,
-                                 DWORD style, DWORD exStyle)
+WindowedControl::WindowedControl(const ControlLayout& layout,
+                                 const Site& site,
+                                 const wchar_t* className,
+                                 DWORD style,
+                                 DWORD exStyle)
     : Control(layout) {
-    hwnd_ = check(CreateWindowExW(exStyle, className, layout.text.c_str(), site.style | style, 0, 0, 0, 0, site.parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.id)), GetModuleHandleW(nullptr),
-                                  nullptr),
-                  "Cannot create the control " + layout.name);
+    hwnd_ = check(
+        CreateWindowExW(exStyle, className, layout.text.c_str(), site.style | style, 0, 0, 0, 0, site.parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.id)), GetModuleHandleW(nullptr), nullptr),
+        "Cannot create the control " + layout.name);
 }
 
 bool WindowedControl::enabled() const {
@@ -42,13 +45,6 @@ HBRUSH WindowedControl::background(HDC) {
     return nullptr;
 }
 
-LRESULT WindowedControl::sendChecked(UINT message, WPARAM wParam, LPARAM lParam, LRESULT failureResult,
-                                     std::string_view what) {
-    const LRESULT result = SendMessageW(hwnd_, message, wParam, lParam);
-    if (result == failureResult) throw Win32Error(std::string(what) + " of " + name(), GetLastError());
-    return result;
-}
-
 void GraphicControl::arrange(UINT dpi, HFONT font) {
     const Box& box = layout().box;
     rect_ = {scaled(box.left, dpi), scaled(box.top, dpi), scaled(box.left + box.width, dpi),
@@ -58,11 +54,16 @@ void GraphicControl::arrange(UINT dpi, HFONT font) {
 
 COLORREF colorRef(Color color) {
     switch (color) {
-        case Color::black: return RGB(0, 0, 0);
-        case Color::blue: return RGB(0, 0, 255);
-        case Color::window: return GetSysColor(COLOR_WINDOW);
-        case Color::windowText: return GetSysColor(COLOR_WINDOWTEXT);
-        case Color::buttonFace: return GetSysColor(COLOR_BTNFACE);
+        case Color::black:
+            return RGB(0, 0, 0);
+        case Color::blue:
+            return RGB(0, 0, 255);
+        case Color::window:
+            return GetSysColor(COLOR_WINDOW);
+        case Color::windowText:
+            return GetSysColor(COLOR_WINDOWTEXT);
+        case Color::buttonFace:
+            return GetSysColor(COLOR_BTNFACE);
     }
     return GetSysColor(COLOR_WINDOWTEXT);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "forms/clipboard.h"
 #include "forms/win32_error.h"
@@ -11,7 +12,7 @@
 namespace forms {
 
 Edit::Edit(const ControlLayout& layout, const Site& site)
-    : WindowedControl(layout, site, WC_EDITW, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {
+    : WindowedControl(layout, site, WC_EDITW, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), shown_(layout.text) {
     if (layout.maxLength > 0) SendMessageW(handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(layout.maxLength), 0);
 }
 
@@ -24,6 +25,7 @@ void Edit::setText(std::wstring_view text) {
     const BOOL set = SetWindowTextW(handle(), copy.c_str());
     assigning_ = false;
     check(set, "Cannot set the text of " + name());
+    shown_ = copy;
     fire(OnChange, *this);
 }
 
@@ -41,8 +43,14 @@ void Edit::copyToClipboard() const {
     copyTextToClipboard(handle(), std::wstring_view(all).substr(start, end - start));
 }
 
+// Some edit boxes report a change also for a key they refuse at the length limit, so only a
+// text that differs from the last one counts.
 void Edit::notify(WORD code) {
-    if (code == EN_CHANGE && !assigning_) fire(OnChange, *this);
+    if (code != EN_CHANGE || assigning_) return;
+    std::wstring now = text();
+    if (now == shown_) return;
+    shown_ = std::move(now);
+    fire(OnChange, *this);
 }
 
 }  // namespace forms

@@ -9,7 +9,8 @@
 namespace forms {
 
 FontCache::~FontCache() {
-    for (const auto& [key, font] : fonts_) DeleteObject(font);
+    for (const auto& [key, font] : fonts_)
+        DeleteObject(font);
 }
 
 HFONT FontCache::get(const FontSpec& spec) {

@@ -31,15 +31,24 @@ bool isWindowed(ControlKind kind) {
 
 std::unique_ptr<Control> makeControl(const ControlLayout& layout, const Site& site) {
     switch (layout.kind) {
-        case ControlKind::button: return std::make_unique<Button>(layout, site);
-        case ControlKind::radioButton: return std::make_unique<RadioButton>(layout, site);
-        case ControlKind::comboBox: return std::make_unique<ComboBox>(layout, site);
-        case ControlKind::edit: return std::make_unique<Edit>(layout, site);
-        case ControlKind::memo: return std::make_unique<Memo>(layout, site);
-        case ControlKind::panel: return std::make_unique<Panel>(layout, site);
-        case ControlKind::label: return std::make_unique<Label>(layout);
-        case ControlKind::image: return std::make_unique<Image>(layout, site.resources);
-        case ControlKind::bevel: return std::make_unique<Bevel>(layout);
+        case ControlKind::button:
+            return std::make_unique<Button>(layout, site);
+        case ControlKind::radioButton:
+            return std::make_unique<RadioButton>(layout, site);
+        case ControlKind::comboBox:
+            return std::make_unique<ComboBox>(layout, site);
+        case ControlKind::edit:
+            return std::make_unique<Edit>(layout, site);
+        case ControlKind::memo:
+            return std::make_unique<Memo>(layout, site);
+        case ControlKind::panel:
+            return std::make_unique<Panel>(layout, site);
+        case ControlKind::label:
+            return std::make_unique<Label>(layout);
+        case ControlKind::image:
+            return std::make_unique<Image>(layout, site.resources);
+        case ControlKind::bevel:
+            return std::make_unique<Bevel>(layout);
     }
     throw LayoutError("Layout: control " + layout.name + " is of an unknown kind");
 }
@@ -59,8 +68,7 @@ DWORD exStyleOf(const FormLayout& layout) {
 
 Form::Form(Application& app, std::wstring_view layoutName) : Form(app, loadLayout(app.resources(), layoutName)) {}
 
-Form::Form(Application& app, FormLayout layout)
-    : Component(layout.name), Window(app), layout_(std::move(layout)) {
+Form::Form(Application& app, FormLayout layout) : Component(layout.name), Window(app), layout_(std::move(layout)) {
     create(L"FormsForm", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), exStyleOf(layout_), styleOf(layout_),
            app.handle(), "the window " + layout_.name);
     check(SetWindowTextW(handle(), layout_.caption.c_str()), "Cannot set the caption of " + layout_.name);
@@ -101,8 +109,8 @@ void Form::loadIcons() {
     if (layout_.icon.empty()) return;
     const std::string failure = "Cannot load the icon " + narrow(layout_.icon) + " of " + layout_.name;
     const auto load = [&](int width, int height) {
-        return static_cast<HICON>(check(
-            LoadImageW(application().resources(), layout_.icon.c_str(), IMAGE_ICON, width, height, 0), failure));
+        return static_cast<HICON>(
+            check(LoadImageW(application().resources(), layout_.icon.c_str(), IMAGE_ICON, width, height, 0), failure));
     };
     bigIcon_ = load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
     smallIcon_ = load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
@@ -112,10 +120,11 @@ void Form::loadIcons() {
 
 void Form::build() {
     std::map<std::string, Panel*> panels;
-    std::map<HWND, ControlKind> lastKind;  // of the windowed controls made so far, by parent
+    std::map<HWND, ControlKind> lastKind;              // of the windowed controls made so far, by parent
     std::map<HWND, std::vector<RadioButton*>> radios;  // the radio group each parent is making
     const auto closeGroup = [&](HWND parent) {
-        for (RadioButton* radio : radios[parent]) radio->setGroup(radios[parent]);
+        for (RadioButton* radio : radios[parent])
+            radio->setGroup(radios[parent]);
         radios[parent].clear();
     };
 
@@ -139,17 +148,22 @@ void Form::build() {
             auto* made = static_cast<WindowedControl*>(control.get());
             windowed_.push_back(made);
             lastKind[parent] = layout.kind;
-            if (layout.kind == ControlKind::radioButton) radios[parent].push_back(static_cast<RadioButton*>(made));
-            else closeGroup(parent);
+            if (layout.kind == ControlKind::radioButton)
+                radios[parent].push_back(static_cast<RadioButton*>(made));
+            else
+                closeGroup(parent);
             if (layout.kind == ControlKind::panel) panels[layout.name] = static_cast<Panel*>(made);
         } else {
             const auto& graphic = static_cast<const GraphicControl&>(*control);
-            if (panel) panel->addGraphic(graphic);
-            else graphics_.push_back(&graphic);
+            if (panel)
+                panel->addGraphic(graphic);
+            else
+                graphics_.push_back(&graphic);
         }
         controls_.push_back(std::move(control));
     }
-    for (auto& [parent, group] : radios) closeGroup(parent);
+    for (auto& [parent, group] : radios)
+        closeGroup(parent);
 }
 
 void Form::arrange(UINT dpi, const RECT* suggested) {
@@ -171,8 +185,19 @@ void Form::arrange(UINT dpi, const RECT* suggested) {
     } else if (layout_.centred) {
         place = {(GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2, (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2};
     }
-    check(SetWindowPos(handle(), nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE),
-          "Cannot place the window " + layout_.name);
+    const std::string failure = "Cannot place the window " + layout_.name;
+    check(SetWindowPos(handle(), nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE), failure);
+    // Where the system draws the frame at another DPI than it reports (Wine does), the client
+    // area comes out other than asked; the difference goes onto the window.
+    RECT client{};
+    GetClientRect(handle(), &client);
+    const int wider = scaled(layout_.clientWidth, dpi) - client.right;
+    const int taller = scaled(layout_.clientHeight, dpi) - client.bottom;
+    if (wider != 0 || taller != 0) {
+        check(SetWindowPos(handle(), nullptr, 0, 0, size.cx + wider, size.cy + taller,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+              failure);
+    }
     InvalidateRect(handle(), nullptr, TRUE);
 }
 
@@ -193,7 +218,8 @@ WindowedControl* Form::controlOf(HWND window) const {
 void Form::paint() {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(handle(), &paint);
-    for (const GraphicControl* control : graphics_) control->paint(dc);
+    for (const GraphicControl* control : graphics_)
+        control->paint(dc);
     EndPaint(handle(), &paint);
 }
 

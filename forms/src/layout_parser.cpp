@@ -51,9 +51,8 @@ constexpr unsigned bit(ControlKind kind) {
 }
 
 constexpr unsigned kAnyControl = (1u << 9) - 1;
-constexpr unsigned kTextControls =
-    bit(ControlKind::button) | bit(ControlKind::radioButton) | bit(ControlKind::comboBox) | bit(ControlKind::edit) |
-    bit(ControlKind::label);
+constexpr unsigned kTextControls = bit(ControlKind::button) | bit(ControlKind::radioButton) |
+                                   bit(ControlKind::comboBox) | bit(ControlKind::edit) | bit(ControlKind::label);
 constexpr unsigned kFocusable = bit(ControlKind::button) | bit(ControlKind::radioButton) | bit(ControlKind::comboBox) |
                                 bit(ControlKind::edit) | bit(ControlKind::memo);
 constexpr unsigned kFontControls = kFocusable | bit(ControlKind::label);
@@ -129,7 +128,8 @@ std::vector<Token> tokenize(std::string_view line, const Place& place) {
             tokens.push_back(std::move(token));
         } else {
             const std::size_t start = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') ++i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
+                ++i;
             tokens.push_back({std::string(line.substr(start, i - start)), false});
         }
     }
@@ -238,8 +238,10 @@ constexpr std::array<FormSetting, 7> kFormSettings{{
      [](Values& v, FormLayout& f) {
          constexpr std::array<std::pair<std::string_view, int>, 2> kButtons{{{"system-menu", 0}, {"minimize", 1}}};
          while (v.more()) {
-             if (v.choice(kButtons) == 0) f.systemMenu = true;
-             else f.minimizeButton = true;
+             if (v.choice(kButtons) == 0)
+                 f.systemMenu = true;
+             else
+                 f.minimizeButton = true;
          }
      }},
     {"font", [](Values& v, FormLayout& f) { f.font = readFont(v); }},

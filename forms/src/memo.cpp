@@ -9,27 +9,33 @@
 namespace forms {
 namespace {
 
-// An edit box with several lines wants every key, and in a window that navigates like a dialog
-// it answers Esc by closing that window. A memo leaves Esc to its window instead, which
-// closes only when it has a button for that.
-LRESULT CALLBACK escapeFilter(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                              DWORD_PTR) noexcept {
+// An edit box with several lines wants every key: in a window that navigates like a dialog it
+// answers Esc by closing that window, and keeps Tab for itself. A memo leaves both keys to its
+// window instead, so Tab moves on to the next control and Esc closes only a window that has a
+// button for that.
+LRESULT CALLBACK
+leaveEscAndTab(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) noexcept {
     if (message == WM_GETDLGCODE) {
         LRESULT code = DefSubclassProc(window, message, wParam, lParam);
         const auto* key = reinterpret_cast<const MSG*>(lParam);
-        if (key && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE) code &= ~LRESULT{DLGC_WANTALLKEYS};
+        if (key && key->message == WM_KEYDOWN && (key->wParam == VK_ESCAPE || key->wParam == VK_TAB)) {
+            code &= ~LRESULT{DLGC_WANTALLKEYS};
+        }
         return code;
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &escapeFilter, id);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &leaveEscAndTab, id);
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
 
 Memo::Memo(const ControlLayout& layout, const Site& site)
-    : WindowedControl(layout, site, WC_EDITW, ES_MULTILINE | ES_AUTOVSCROLL | (layout.readOnly ? ES_READONLY : 0),
+    : WindowedControl(layout,
+                      site,
+                      WC_EDITW,
+                      ES_MULTILINE | ES_AUTOVSCROLL | (layout.readOnly ? ES_READONLY : 0),
                       WS_EX_CLIENTEDGE) {
-    check(SetWindowSubclass(handle(), &escapeFilter, 1, 0), "Cannot set up the memo " + name());
+    check(SetWindowSubclass(handle(), &leaveEscAndTab, 1, 0), "Cannot set up the memo " + name());
 }
 
 void Memo::appendLine(std::wstring_view line) {

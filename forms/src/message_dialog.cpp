@@ -25,8 +25,7 @@ constexpr int kButtonHeight = 23;
 
 class MessageDialog : public Window {
 public:
-    MessageDialog(Application& app, std::wstring_view caption, std::wstring_view text, MessageIcon icon)
-        : Window(app) {
+    MessageDialog(Application& app, std::wstring_view caption, std::wstring_view text, MessageIcon icon) : Window(app) {
         create(L"FormsMessageDialog", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                app.handle(), "the message dialog");
@@ -115,12 +114,18 @@ private:
         return {std::max<LONG>(bounds.right, scaled(1, dpi)), bounds.bottom};
     }
 
-    HWND child(const wchar_t* className, const wchar_t* text, DWORD style, int left, int top, int width, int height,
+    HWND child(const wchar_t* className,
+               const wchar_t* text,
+               DWORD style,
+               int left,
+               int top,
+               int width,
+               int height,
                int id) {
-        HWND window = check(CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height,
-                                            handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                            GetModuleHandleW(nullptr), nullptr),
-                            "Cannot create the message dialog");
+        HWND window = check(
+            CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height, handle(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr),
+            "Cannot create the message dialog");
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         return window;
     }

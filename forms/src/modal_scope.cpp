@@ -21,7 +21,8 @@ BOOL CALLBACK collectEnabled(HWND window, LPARAM collection) noexcept {
 ModalScope::ModalScope(HWND modal) : modal_(modal), previous_(GetActiveWindow()) {
     const Collection collection{modal, &disabled_};
     EnumThreadWindows(GetCurrentThreadId(), &collectEnabled, reinterpret_cast<LPARAM>(&collection));
-    for (HWND window : disabled_) EnableWindow(window, FALSE);
+    for (HWND window : disabled_)
+        EnableWindow(window, FALSE);
 }
 
 ModalScope::~ModalScope() {

@@ -19,21 +19,24 @@ UINT edgeOf(BevelCut outer, BevelCut inner) {
 }  // namespace
 
 Panel::Panel(const ControlLayout& layout, const Site& site)
-    : WindowedControl(layout, site,
-                      [] {
-                          HINSTANCE instance = GetModuleHandleW(nullptr);
-                          WNDCLASSEXW windowClass{};
-                          windowClass.cbSize = sizeof windowClass;
-                          if (!GetClassInfoExW(instance, kClassName, &windowClass)) {
-                              windowClass.lpfnWndProc = &Panel::procedure;
-                              windowClass.hInstance = instance;
-                              windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-                              windowClass.lpszClassName = kClassName;
-                              check(RegisterClassExW(&windowClass), "Cannot register the panel window class");
-                          }
-                          return kClassName;
-                      }(),
-                      WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {
+    : WindowedControl(
+          layout,
+          site,
+          [] {
+              HINSTANCE instance = GetModuleHandleW(nullptr);
+              WNDCLASSEXW windowClass{};
+              windowClass.cbSize = sizeof windowClass;
+              if (!GetClassInfoExW(instance, kClassName, &windowClass)) {
+                  windowClass.lpfnWndProc = &Panel::procedure;
+                  windowClass.hInstance = instance;
+                  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+                  windowClass.lpszClassName = kClassName;
+                  check(RegisterClassExW(&windowClass), "Cannot register the panel window class");
+              }
+              return kClassName;
+          }(),
+          WS_CLIPCHILDREN,
+          WS_EX_CONTROLPARENT) {
     SetWindowLongPtrW(handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -48,7 +51,8 @@ void Panel::paint(HDC dc) const {
     FillRect(dc, &client, brush);
     DeleteObject(brush);
     if (const UINT edge = edgeOf(layout().bevelOuter, layout().bevelInner)) DrawEdge(dc, &client, edge, BF_RECT);
-    for (const GraphicControl* control : graphics_) control->paint(dc);
+    for (const GraphicControl* control : graphics_)
+        control->paint(dc);
 }
 
 // Only draws and passes notifications on: nothing here throws.

@@ -24,7 +24,8 @@ void RadioButton::notify(WORD code) {
     // The system reports a click even on the button already checked, and unchecks the others
     // without telling them, so the whole group is compared with what it was before.
     const bool becameChecked = checked() && !wasChecked_;
-    for (RadioButton* button : group_) button->remember();
+    for (RadioButton* button : group_)
+        button->remember();
     if (becameChecked) fire(OnClick, *this);
 }
 

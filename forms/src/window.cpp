@@ -16,7 +16,11 @@ void Window::destroy() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-void Window::create(const wchar_t* className, HBRUSH background, DWORD exStyle, DWORD style, HWND owner,
+void Window::create(const wchar_t* className,
+                    HBRUSH background,
+                    DWORD exStyle,
+                    DWORD style,
+                    HWND owner,
                     std::string_view what) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};

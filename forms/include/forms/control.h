@@ -15,8 +15,8 @@ namespace forms {
 // Where and how a windowed control is created.
 struct Site {
     HWND parent = nullptr;
-    int id = 0;          // the child window identifier, unique on the form
-    DWORD style = 0;     // WS_CHILD, WS_VISIBLE, WS_TABSTOP and WS_GROUP as the form decides
+    int id = 0;       // the child window identifier, unique on the form
+    DWORD style = 0;  // WS_CHILD, WS_VISIBLE, WS_TABSTOP and WS_GROUP as the form decides
     HINSTANCE resources = nullptr;
 };
 
@@ -53,11 +53,11 @@ public:
 
 protected:
     // Creates the child window; throws Win32Error naming the control.
-    WindowedControl(const ControlLayout& layout, const Site& site, const wchar_t* className, DWORD style,
+    WindowedControl(const ControlLayout& layout,
+                    const Site& site,
+                    const wchar_t* className,
+                    DWORD style,
                     DWORD exStyle);
-
-    // Sends a message whose result signals failure by failureResult; throws Win32Error then.
-    LRESULT sendChecked(UINT message, WPARAM wParam, LPARAM lParam, LRESULT failureResult, std::string_view what);
 
 private:
     HWND hwnd_ = nullptr;

@@ -2,6 +2,7 @@
 // assigned from code at once, inside setText, and only when the new text differs.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "forms/control.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     bool assigning_ = false;
+    std::wstring shown_;  // the text as OnChange last saw it
 };
 
 }  // namespace forms

@@ -66,7 +66,7 @@ private:
 
     FormLayout layout_;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::vector<WindowedControl*> windowed_;  // by child window identifier
+    std::vector<WindowedControl*> windowed_;       // by child window identifier
     std::vector<const GraphicControl*> graphics_;  // drawn on the form itself
     std::unique_ptr<FontCache> fonts_;
     HICON bigIcon_ = nullptr;

@@ -49,18 +49,18 @@ struct ControlLayout {
     std::wstring text;
     std::optional<FontSpec> font;  // none: the window's font
     bool tabStop = false;
-    bool checked = false;              // radio button
-    std::vector<std::wstring> items;   // combo box
-    int itemHeight = 0;                // combo box list rows; 0: as tall as the font needs
-    int dropDownRows = 0;              // combo box rows visible at once; 0: the system's choice
-    int maxLength = 0;                 // edit; 0: no limit
-    bool readOnly = false;             // memo
-    std::optional<Color> textColor;    // label
-    std::optional<Color> color;        // panel background
+    bool checked = false;                  // radio button
+    std::vector<std::wstring> items;       // combo box
+    int itemHeight = 0;                    // combo box list rows; 0: as tall as the font needs
+    int dropDownRows = 0;                  // combo box rows visible at once; 0: the system's choice
+    int maxLength = 0;                     // edit; 0: no limit
+    bool readOnly = false;                 // memo
+    std::optional<Color> textColor;        // label
+    std::optional<Color> color;            // panel background
     BevelCut bevelInner = BevelCut::none;  // panel
     BevelCut bevelOuter = BevelCut::none;  // panel
-    std::wstring bitmap;               // image: bitmap resource name
-    bool stretch = false;              // image: stretched to the box
+    std::wstring bitmap;                   // image: bitmap resource name
+    bool stretch = false;                  // image: stretched to the box
 };
 
 enum class Border { single, dialog };
@@ -77,7 +77,7 @@ struct FormLayout {
     bool systemMenu = false;
     bool minimizeButton = false;
     FontSpec font;
-    std::wstring icon;  // icon resource name; empty: none
+    std::wstring icon;                    // icon resource name; empty: none
     std::vector<ControlLayout> controls;  // in creation order, which is also the tab order
 };
 

@@ -28,7 +28,11 @@ protected:
     // Creates a window of className (registered on first use, with this background brush),
     // bound to this object, hidden and empty; the caller places it. what names the window in
     // the message of the Win32Error thrown on failure.
-    void create(const wchar_t* className, HBRUSH background, DWORD exStyle, DWORD style, HWND owner,
+    void create(const wchar_t* className,
+                HBRUSH background,
+                DWORD exStyle,
+                DWORD style,
+                HWND owner,
                 std::string_view what);
 
     void destroy();
