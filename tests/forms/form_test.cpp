@@ -182,7 +182,6 @@ TEST_F(FormTest, ShownModallyItDisablesTheOtherWindowsUntilClosed) {
         });
         other.showModal();
         ASSERT_TRUE(helper.met());
-        EXPECT_FALSE(helper.stuck());
     }
     EXPECT_FALSE(mainEnabled);
     EXPECT_FALSE(applicationEnabled);

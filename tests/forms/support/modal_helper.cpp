@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <gtest/gtest.h>
+
 namespace guitest {
 namespace {
 
@@ -66,6 +68,17 @@ HWND focusOf(HWND window) {
     return info.hwndFocus ? info.hwndFocus : window;
 }
 
+// A window shows before it takes the keyboard focus; a user's keys go where the focus is, so
+// the helper acts only once the focus has arrived.
+void waitUntilFocused(HWND window) {
+    const auto deadline = std::chrono::steady_clock::now() + kCloseDeadline;
+    while (std::chrono::steady_clock::now() < deadline) {
+        HWND focus = focusOf(window);
+        if (focus == window || IsChild(window, focus)) return;
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
 }  // namespace
 
 ModalHelper::ModalHelper(std::function<void(HWND)> meet, std::wstring caption)
@@ -78,6 +91,7 @@ ModalHelper::ModalHelper(std::function<void(HWND)> meet, std::wstring caption)
 ModalHelper::~ModalHelper() {
     stop_ = true;
     watcher_.join();
+    EXPECT_FALSE(stuck_) << "the window did not close when asked; the helper closed it";
 }
 
 void ModalHelper::watch() {
@@ -85,6 +99,7 @@ void ModalHelper::watch() {
         for (HWND window : visibleWindows(thread_)) {
             if (std::find(before_.begin(), before_.end(), window) != before_.end()) continue;
             if (!caption_.empty() && textOf(window) != caption_) continue;
+            waitUntilFocused(window);
             meet_(window);
             met_ = true;
             const auto deadline = std::chrono::steady_clock::now() + kCloseDeadline;
@@ -106,6 +121,7 @@ void ModalHelper::watch() {
 
 DialogReading readDialog(HWND dialog) {
     DialogReading reading;
+    reading.window = dialog;
     reading.caption = textOf(dialog);
     GetWindowRect(dialog, &reading.rect);
     EnumChildWindows(dialog, &readChild, reinterpret_cast<LPARAM>(&reading));

@@ -19,7 +19,8 @@ public:
     // size, and whose caption is caption (any, when empty). meet runs in the helper's thread
     // and must close the window; the helper then waits until it is gone.
     explicit ModalHelper(std::function<void(HWND)> meet, std::wstring caption = {});
-    // Stops watching and waits for the helper's thread.
+    // Stops watching and waits for the helper's thread. A window that was met but did not
+    // close when asked fails the test.
     ~ModalHelper();
 
     ModalHelper(const ModalHelper&) = delete;
@@ -27,9 +28,6 @@ public:
 
     // Whether the window appeared and was met.
     bool met() const { return met_; }
-    // Whether the window was still there long after meet asked it to close, so the helper
-    // closed it itself.
-    bool stuck() const { return stuck_; }
 
 private:
     void watch();
@@ -46,6 +44,7 @@ private:
 
 // A message dialog as the user sees it.
 struct DialogReading {
+    HWND window = nullptr;
     std::wstring caption;
     std::wstring text;
     HICON icon = nullptr;

@@ -1,0 +1,45 @@
+// One run of the program inside a test: the application with the program's own resources,
+// started up as Diradez.exe starts (title, Main, hidden Much and AboutBox), with the main window
+// shown and the clock fixed.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include <diradez/clock.h>
+#include <forms/application.h>
+
+#include "Project1.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "user_actions.h"
+
+namespace diradez {
+
+inline constexpr std::int64_t kFixedSeconds = 1'000'000'000;
+
+class AppSession {
+public:
+    AppSession() {
+        setSecondsClock([] { return kFixedSeconds; });
+        createForms(app);
+        app.showMainForm();
+        guitest::processPending(app);
+    }
+    ~AppSession() {
+        setSecondsClock(nullptr);
+        Main = nullptr;
+        Much = nullptr;
+        AboutBox = nullptr;
+    }
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    TMain& main() const { return *Main; }
+
+    forms::Application app{GetModuleHandleW(nullptr)};
+};
+
+}  // namespace diradez
