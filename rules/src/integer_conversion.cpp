@@ -74,4 +74,8 @@ std::int32_t toInt32(std::string_view text) {
     throw ConversionError(text);
 }
 
+std::optional<std::int32_t> tryToInt32(std::string_view text) {
+    return parse(text);
+}
+
 }  // namespace diradez

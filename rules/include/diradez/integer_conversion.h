@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,5 +28,9 @@ private:
 // significant ones, read as a 32-bit two's-complement pattern. Nothing may follow the
 // digits. Throws ConversionError with "'<text>' is not a valid integer value" otherwise.
 std::int32_t toInt32(std::string_view text);
+
+// The same conversion without the exception, for callers that judge text in bulk: nothing
+// where toInt32 would throw.
+std::optional<std::int32_t> tryToInt32(std::string_view text);
 
 }  // namespace diradez
