@@ -13,9 +13,8 @@ BulkChecker::BulkChecker() {
 }
 
 // Text of any other shape is never correct: it is wrong when its rest converts.
-std::optional<Verdict> BulkChecker::checkOther(std::string_view text) const {
-    if (tryToInt32(restAfterLetter(text))) return Verdict::wrong;
-    return std::nullopt;
+Outcome BulkChecker::checkOther(std::string_view text) const {
+    return tryToInt32(restAfterLetter(text)) ? Outcome::wrong : Outcome::conversionFailed;
 }
 
 }  // namespace diradez

@@ -15,14 +15,17 @@ std::string judged(std::string_view text) {
     try {
         return checkNumber(text) == Verdict::correct ? "correct" : "wrong";
     } catch (const ConversionError& error) {
-        return error.what();
+        return conversionMessage(error.text());
     }
 }
 
 std::string bulkJudged(const BulkChecker& checker, std::string_view text) {
-    const auto verdict = checker.check(text);
-    if (!verdict) return ConversionError(restAfterLetter(text)).what();
-    return *verdict == Verdict::correct ? "correct" : "wrong";
+    switch (checker.check(text)) {
+        case Outcome::correct: return "correct";
+        case Outcome::wrong: return "wrong";
+        case Outcome::conversionFailed: break;
+    }
+    return conversionMessage(restAfterLetter(text));
 }
 
 TEST(BulkChecker, GivesCheckNumbersVerdictsAndMessages) {
@@ -57,6 +60,11 @@ TEST(BulkChecker, AgreesOnEveryLetterAndDigitChange) {
             }
         }
     }
+}
+
+TEST(ConversionMessage, IsTheErrorsMessageAndKeepsNulBytes) {
+    EXPECT_STREQ(ConversionError("12x").what(), conversionMessage("12x").c_str());
+    EXPECT_EQ(conversionMessage(std::string_view("1\0x", 3)), std::string_view("'1\0x' is not a valid integer value", 34));
 }
 
 TEST(RestAfterLetter, SkipsOneWholeCharacter) {

@@ -3,47 +3,67 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 #include <string_view>
 
 #include "diradez/check.h"
 
 namespace diradez {
 
+// checkNumber's verdict, or that it would throw: the rest after the letter is no integer, and
+// the message is conversionMessage(restAfterLetter(text)). One byte, so that it travels in a
+// register where an optional verdict would not.
+enum class Outcome : unsigned char { correct, wrong, conversionFailed };
+
 class BulkChecker {
 public:
     BulkChecker();
 
-    // checkNumber's verdict, or nothing where checkNumber throws; the conversion error for that
-    // is ConversionError(restAfterLetter(text)).
-    std::optional<Verdict> check(std::string_view text) const {
+    Outcome check(std::string_view text) const {
         if (text.size() == 10) {
-            if (const auto verdict = shapedVerdict(text.data())) return verdict;
+            const Outcome outcome = shapedOutcome(text.data());
+            if (outcome != Outcome::conversionFailed) return outcome;
         }
         return checkOther(text);
     }
 
 private:
-    // The verdict of a letter a-z or A-Z and nine decimal digits; nothing for other text.
-    std::optional<Verdict> shapedVerdict(const char* text) const {
+    // The verdict of a letter a-z or A-Z and nine decimal digits; conversionFailed stands for
+    // "not of that shape" here. Positions 2 to 9 are worked on as the eight bytes of one word.
+    Outcome shapedOutcome(const char* text) const {
+        constexpr std::uint64_t kZeros = 0x3030303030303030u;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        constexpr std::uint64_t kAboveNine = 0x7676767676767676u;  // lifts 10 and more into the high bit
+        constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
         const unsigned letter = static_cast<unsigned char>(text[0] | 0x20) - unsigned{'a'};
-        if (letter >= letterSums_.size()) return std::nullopt;
-        std::uint32_t digits[9];
-        std::uint32_t outOfRange = 0;
-        for (int i = 0; i < 9; ++i) {
-            digits[i] = static_cast<std::uint32_t>(static_cast<unsigned char>(text[i + 1])) - unsigned{'0'};
-            outOfRange |= digits[i] > 9 ? 1u : 0u;
+        const unsigned last = static_cast<unsigned char>(text[9]) - unsigned{'0'};
+        std::uint64_t word;
+        std::memcpy(&word, text + 1, sizeof word);
+        word = littleEndian(word) - kZeros;
+        // A byte below '0' borrows and sets its high bit; one above '9' sets it when lifted.
+        if (letter >= letterSums_.size() || last > 9 || ((word | (word + kAboveNine)) & kHighBits) != 0) {
+            return Outcome::conversionFailed;
         }
-        if (outOfRange != 0) return std::nullopt;
+        // Positions 2, 4, 6, 8 and 3, 5, 7, 9 spread into 16-bit lanes; one multiplication each
+        // gathers their weighted sum in the top lane: 8, 6, 4, 2 and 7, 5, 3, 1.
+        const std::uint64_t even = word & kEvenBytes;
+        const std::uint64_t odd = (word >> 8) & kEvenBytes;
+        const auto sum = static_cast<std::uint32_t>((even * 0x0008000600040002u) >> 48) +
+                         static_cast<std::uint32_t>((odd * 0x0007000500030001u) >> 48) + letterSums_[letter] + last;
         // The number is correct when the check digit completes the sum to a multiple of ten.
-        const std::uint32_t sum = letterSums_[letter] + 8 * digits[0] + 7 * digits[1] + 6 * digits[2] +
-                                  5 * digits[3] + 4 * digits[4] + 3 * digits[5] + 2 * digits[6] + digits[7] +
-                                  digits[8];
-        return sum % 10 == 0 ? Verdict::correct : Verdict::wrong;
+        return sum % 10 == 0 ? Outcome::correct : Outcome::wrong;
     }
 
-    std::optional<Verdict> checkOther(std::string_view text) const;
+    static std::uint64_t littleEndian(std::uint64_t word) {
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);
+        }
+        return word;
+    }
+
+    Outcome checkOther(std::string_view text) const;
 
     // tens + 9 x units of each region, by letter.
     std::array<std::uint32_t, 26> letterSums_{};

@@ -10,6 +10,10 @@
 
 namespace diradez {
 
+// "'<text>' is not a valid integer value": the message of a failed conversion. Text holding a NUL
+// byte is quoted whole here, where what() would end at the NUL.
+std::string conversionMessage(std::string_view text);
+
 // Raised when text is not an integer; what() is the message shown to the user.
 class ConversionError : public std::runtime_error {
 public:
