@@ -67,6 +67,7 @@ void CheckWriter::longLineStart(std::string_view head) {
     scanner_ = ConversionScanner{};
     scanner_.feed(rest);
     quotedRest_.assign(cutAtCharacter(rest, kQuotedRestLimit));
+    restLength_ = rest.size();
     longLineExplanation_ = explain(head);
     openInput();
     if (format_ == Format::csv) output_.append('"');
@@ -75,6 +76,7 @@ void CheckWriter::longLineStart(std::string_view head) {
 
 void CheckWriter::longLinePart(std::string_view part) {
     scanner_.feed(part);
+    restLength_ += part.size();
     echoInputPiece(part);
 }
 
@@ -89,7 +91,8 @@ void CheckWriter::longLineEnd() {
     if (scanner_.converts()) {
         writeOutcome(Outcome::wrong, {}, longLineExplanation_);
     } else {
-        writeOutcome(Outcome::conversionFailed, conversionMessage(quotedRest_ + "..."), longLineExplanation_);
+        if (restLength_ > quotedRest_.size()) quotedRest_ += "...";
+        writeOutcome(Outcome::conversionFailed, conversionMessage(quotedRest_), longLineExplanation_);
     }
 }
 

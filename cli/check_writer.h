@@ -2,6 +2,7 @@
 // format. It is the sink of a LineReader, and takes command-line texts through line() as well.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ namespace diradez::cli {
 
 class CheckWriter {
 public:
-    // Longest rest that a conversion message quotes in full; a longer one is cut there and
-    // "..." marks the cut. Lines up to this long are quoted exactly.
+    // Longest rest that a conversion message quotes in full. Only a line the reader passes in
+    // pieces can have a longer one: its message quotes this much (ending on a whole
+    // character) and "..." marks the cut.
     static constexpr std::size_t kQuotedRestLimit = std::size_t{64} << 10;
 
     CheckWriter(Format format, bool explain, Output& output);
@@ -77,7 +79,8 @@ private:
     // The long line being read.
     ConversionScanner scanner_;
     JsonStringEscaper escaper_;
-    std::string quotedRest_;
+    std::string quotedRest_;  // the rest's first kQuotedRestLimit bytes at most
+    std::uint64_t restLength_ = 0;
     Explanation longLineExplanation_;
 };
 

@@ -3,7 +3,8 @@
 // A line ends at \n or at the end of the input; a \r right before its end is dropped. Lines of
 // up to kWholeLineLimit bytes reach the sink whole. A longer line is never kept whole: the
 // sink gets its first bytes, then the rest in pieces as they are read, then its end, so memory
-// stays flat whatever the input holds.
+// stays flat whatever the input holds. Which way a line goes depends on its length alone,
+// never on where the reads happened to split the input.
 //
 // The sink provides:
 //   void line(std::string_view line);
@@ -65,6 +66,17 @@ private:
         return line;
     }
 
+    // A line read whole, which goes to the sink whole or as a long line by its length.
+    template <typename Sink>
+    static void passLine(std::string_view line, Sink& sink) {
+        if (line.size() <= kWholeLineLimit) {
+            sink.line(line);
+        } else {
+            sink.longLineStart(line);
+            sink.longLineEnd();
+        }
+    }
+
     // A part of a line whose end has not been read yet.
     template <typename Sink>
     void continueLine(std::string_view part, Sink& sink);
@@ -106,7 +118,7 @@ void LineReader::run(Sink& sink) {
             }
             for (; newlines != 0; newlines &= newlines - 1) {
                 const char* newline = block + std::countr_zero(newlines);
-                sink.line(withoutCarriageReturn(std::string_view(next, static_cast<std::size_t>(newline - next))));
+                passLine(withoutCarriageReturn(std::string_view(next, static_cast<std::size_t>(newline - next))), sink);
                 next = newline + 1;
             }
         }
@@ -115,7 +127,7 @@ void LineReader::run(Sink& sink) {
     if (inLongLine_) {
         finishLine({}, sink);
     } else if (!carry_.empty()) {
-        sink.line(withoutCarriageReturn(carry_));
+        passLine(withoutCarriageReturn(carry_), sink);
         carry_.clear();
     }
 }
@@ -138,13 +150,7 @@ template <typename Sink>
 void LineReader::finishLine(std::string_view part, Sink& sink) {
     if (!inLongLine_) {
         carry_.append(part);
-        const std::string_view line = withoutCarriageReturn(carry_);
-        if (line.size() <= kWholeLineLimit) {
-            sink.line(line);
-        } else {
-            sink.longLineStart(line);
-            sink.longLineEnd();
-        }
+        passLine(withoutCarriageReturn(carry_), sink);
         carry_.clear();
         return;
     }
