@@ -65,9 +65,10 @@ if command -v /usr/bin/time >/dev/null; then
     echo
     echo "== peak memory of check (kB)"
     head -n 1000 "$numbers" >"$work/small.txt"
-    head -c 100000000 /dev/zero | tr '\0' 'x' | sed 's/^/A/' >"$work/long-line.txt"
+    { printf A; head -c 100000000 /dev/zero | tr '\0' 'x'; echo; } >"$work/long-line.txt"
     for input in small.txt numbers.txt long-line.txt; do
-        kb=$( { /usr/bin/time -f %M "$cli" check <"$work/$input" >/dev/null; } 2>&1 | tail -n 1)
+        # check exits 1 for these inputs (they hold wrong numbers); only its peak memory matters.
+        kb=$( { /usr/bin/time -f %M "$cli" check <"$work/$input" >/dev/null || true; } 2>&1 | tail -n 1)
         printf '%-58s %6s kB\n' "check < $input" "$kb"
     done
 fi
