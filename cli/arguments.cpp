@@ -52,8 +52,8 @@ void Arguments::rejectOption() const {
 }
 
 void Arguments::rejectOperand() const {
-    throw UsageError(command_ + " takes no operand, but was given '" + list_[next_] + "' (see diradez-cli " +
-                     command_ + " --help)");
+    throw UsageError(command_ + " takes no operand, but was given '" + list_[next_] + "' (see diradez-cli " + command_ +
+                     " --help)");
 }
 
 void Arguments::skipSeparator() {

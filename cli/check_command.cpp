@@ -67,7 +67,8 @@ int runCheck(std::vector<std::string> arguments) {
         LineReader reader;
         reader.run(writer);
     } else {
-        for (const std::string& text : texts) writer.line(text);
+        for (const std::string& text : texts)
+            writer.line(text);
     }
     output.flush();
     return writer.allCorrect() ? 0 : 1;

@@ -9,9 +9,12 @@ namespace {
 
 std::string_view outcomeWord(Outcome outcome) {
     switch (outcome) {
-        case Outcome::correct: return "correct";
-        case Outcome::wrong: return "wrong";
-        case Outcome::conversionFailed: break;
+        case Outcome::correct:
+            return "correct";
+        case Outcome::wrong:
+            return "wrong";
+        case Outcome::conversionFailed:
+            break;
     }
     return "error";
 }
@@ -19,11 +22,15 @@ std::string_view outcomeWord(Outcome outcome) {
 std::string_view positionTwoMeaning(std::string_view rest) {
     if (rest.empty()) return "missing";
     switch (rest.front()) {
-        case '1': return "male";
-        case '2': return "female";
+        case '1':
+            return "male";
+        case '2':
+            return "female";
         case '8':
-        case '9': return "resident certificate";
-        default: break;
+        case '9':
+            return "resident certificate";
+        default:
+            break;
     }
     return rest.front() >= '0' && rest.front() <= '9' ? "unassigned" : "not a digit";
 }
@@ -32,7 +39,8 @@ std::string_view positionTwoMeaning(std::string_view rest) {
 std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) return text;
     std::size_t cut = limit;
-    while (cut > 0 && limit - cut < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) --cut;
+    while (cut > 0 && limit - cut < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u)
+        --cut;
     return text.substr(0, cut);
 }
 
@@ -51,8 +59,12 @@ void CheckWriter::writeLine(std::string_view text, Outcome outcome) {
         outcome == Outcome::conversionFailed ? conversionMessage(restAfterLetter(text)) : std::string();
     openInput();
     switch (format_) {
-        case Format::text: output_.append(text); break;
-        case Format::csv: appendCsvField(text, output_); break;
+        case Format::text:
+            output_.append(text);
+            break;
+        case Format::csv:
+            appendCsvField(text, output_);
+            break;
         case Format::json:
             escaper_.feed(text, output_);
             escaper_.finish(output_);
@@ -82,9 +94,14 @@ void CheckWriter::longLinePart(std::string_view part) {
 
 void CheckWriter::longLineEnd() {
     switch (format_) {
-        case Format::text: break;
-        case Format::csv: output_.append('"'); break;
-        case Format::json: escaper_.finish(output_); break;
+        case Format::text:
+            break;
+        case Format::csv:
+            output_.append('"');
+            break;
+        case Format::json:
+            escaper_.finish(output_);
+            break;
     }
     closeInput();
     // Longer than ten characters, the line is never correct.
@@ -102,9 +119,15 @@ void CheckWriter::openInput() {
 
 void CheckWriter::echoInputPiece(std::string_view piece) {
     switch (format_) {
-        case Format::text: output_.append(piece); break;
-        case Format::csv: appendCsvQuotedPiece(piece, output_); break;
-        case Format::json: escaper_.feed(piece, output_); break;
+        case Format::text:
+            output_.append(piece);
+            break;
+        case Format::csv:
+            appendCsvQuotedPiece(piece, output_);
+            break;
+        case Format::json:
+            escaper_.feed(piece, output_);
+            break;
     }
 }
 
@@ -115,8 +138,8 @@ void CheckWriter::closeInput() {
 CheckWriter::Explanation CheckWriter::explain(std::string_view text) {
     Explanation explanation;
     if (!text.empty()) {
-        const char letter = text.front() >= 'a' && text.front() <= 'z' ? static_cast<char>(text.front() - 'a' + 'A')
-                                                                       : text.front();
+        const char letter =
+            text.front() >= 'a' && text.front() <= 'z' ? static_cast<char>(text.front() - 'a' + 'A') : text.front();
         if (regionCodeOf(std::string_view(&letter, 1))) {
             explanation.region = regionTable()[static_cast<std::size_t>(letter - 'A')].listText;
         }

@@ -18,7 +18,8 @@
 namespace diradez::cli {
 namespace {
 
-constexpr std::string_view kHelp = R"help(Usage: diradez-cli generate [--region L] [--sex S] [--count N] [--seed N] [--unique]
+constexpr std::string_view kHelp =
+    R"help(Usage: diradez-cli generate [--region L] [--sex S] [--count N] [--seed N] [--unique]
                            [--format text|csv|json]
 
 Makes valid numbers.

@@ -43,7 +43,8 @@ inline std::uint64_t newlineMask(const char* block) {
     return mask;
 #else
     std::uint64_t mask = 0;
-    for (int i = 0; i < 64; ++i) mask |= std::uint64_t{block[i] == '\n'} << i;
+    for (int i = 0; i < 64; ++i)
+        mask |= std::uint64_t{block[i] == '\n'} << i;
     return mask;
 #endif
 }

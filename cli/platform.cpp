@@ -1,14 +1,16 @@
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <algorithm>
 #include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+// After windows.h, which it needs.
 #include <shellapi.h>
 #else
 #include <unistd.h>
@@ -65,10 +67,12 @@ ConsoleSession::~ConsoleSession() {
 std::vector<std::string> utf8Arguments(int, char**) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                                 "cannot read the command line");
+    if (wide == nullptr)
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                "cannot read the command line");
     std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) arguments.push_back(toUtf8(wide[i]));
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(toUtf8(wide[i]));
     LocalFree(wide);
     return arguments;
 }

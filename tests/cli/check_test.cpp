@@ -15,7 +15,8 @@ using namespace std::string_literals;
 std::string repeated(std::string_view text, std::size_t times) {
     std::string result;
     result.reserve(text.size() * times);
-    for (std::size_t i = 0; i < times; ++i) result.append(text);
+    for (std::size_t i = 0; i < times; ++i)
+        result.append(text);
     return result;
 }
 
@@ -26,14 +27,18 @@ TEST(Check, OperandsGetTheDesktopVerdictsInOrder) {
         int exitCode;
     } cases[] = {
         {{"A123456789"}, "A123456789\tcorrect\n", 0},
-        {{"A123456789", "a123456789", "Z299999992"}, "A123456789\tcorrect\na123456789\tcorrect\nZ299999992\tcorrect\n", 0},
+        {{"A123456789", "a123456789", "Z299999992"},
+         "A123456789\tcorrect\na123456789\tcorrect\nZ299999992\tcorrect\n",
+         0},
         {{"A123456780"}, "A123456780\twrong\n", 1},
         {{"A1234", "A123456789"}, "A1234\twrong\nA123456789\tcorrect\n", 1},
         {{"A$75BCD15"}, "A$75BCD15\twrong\n", 1},
         {{"台123456789"}, "台123456789\twrong\n", 1},
         {{""}, "\terror\t'' is not a valid integer value\n", 1},
         {{"A12345678 "}, "A12345678 \terror\t'12345678 ' is not a valid integer value\n", 1},
-        {{"?12345678Z", "A123456789"}, "?12345678Z\terror\t'12345678Z' is not a valid integer value\nA123456789\tcorrect\n", 1},
+        {{"?12345678Z", "A123456789"},
+         "?12345678Z\terror\t'12345678Z' is not a valid integer value\nA123456789\tcorrect\n",
+         1},
         {{"--", "--5"}, "--5\twrong\n", 1},
     };
     for (const auto& c : cases) {
@@ -91,11 +96,12 @@ TEST(Check, CsvAndJsonQuoteWhatTheyMust) {
               "A123456789,correct,身份證字號正確!\n"
               "\"A1,2\"\"3\",error,\"'1,2\"\"3' is not a valid integer value\"\n"
               "\"A\"\"\\\t\x01\xff台\",error,\"'\"\"\\\t\x01\xff台' is not a valid integer value\"\n");
-    EXPECT_EQ(runCli({"check", "--format=json"}, input).out,
-              "{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}\n"
-              "{\"input\":\"A1,2\\\"3\",\"verdict\":\"error\",\"message\":\"'1,2\\\"3' is not a valid integer value\"}\n"
-              "{\"input\":\"A\\\"\\\\\\t\\u0001\\ufffd台\",\"verdict\":\"error\",\"message\":\"'\\\"\\\\\\t\\u0001\\ufffd台' "
-              "is not a valid integer value\"}\n");
+    EXPECT_EQ(
+        runCli({"check", "--format=json"}, input).out,
+        "{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}\n"
+        "{\"input\":\"A1,2\\\"3\",\"verdict\":\"error\",\"message\":\"'1,2\\\"3' is not a valid integer value\"}\n"
+        "{\"input\":\"A\\\"\\\\\\t\\u0001\\ufffd台\",\"verdict\":\"error\",\"message\":\"'\\\"\\\\\\t\\u0001\\ufffd台' "
+        "is not a valid integer value\"}\n");
     EXPECT_EQ(runCli({"check", "--format", "json", "A123456780"}).out,
               "{\"input\":\"A123456780\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\"}\n");
     EXPECT_EQ(runCli({"check", "--format", "csv"}, "").out, "input,verdict,message\n");
@@ -148,19 +154,21 @@ TEST(Check, MessagesQuoteUpTo64KiBOfTheRest) {
         SCOPED_TRACE(c.length);
         const std::string line = "A"s + std::string(c.length - 2, '7') + "-";
         const std::string quoted = c.cut ? line.substr(1, 64 * 1024) + "..." : line.substr(1);
-        EXPECT_EQ(runCli({"check"}, line + "\r\n").out, line + "\terror\t'" + quoted + "' is not a valid integer value\n");
+        EXPECT_EQ(runCli({"check"}, line + "\r\n").out,
+                  line + "\terror\t'" + quoted + "' is not a valid integer value\n");
     }
 }
 
 TEST(Check, OversizedLinesInCsvAndJson) {
     // Four bytes a unit from the third byte on: a read of 2^20 bytes ends inside a character.
     const std::string line = "Ax" + repeated("台\"", 400'000);
-    const std::string json = "{\"input\":\"Ax" + repeated("台\\\"", 400'000) + "\",\"verdict\":\"error\",\"message\":\"'x" +
-                             repeated("台\\\"", 16383) + "台...' is not a valid integer value\"}\n";
+    const std::string json = "{\"input\":\"Ax" + repeated("台\\\"", 400'000) +
+                             "\",\"verdict\":\"error\",\"message\":\"'x" + repeated("台\\\"", 16383) +
+                             "台...' is not a valid integer value\"}\n";
     EXPECT_EQ(runCli({"check", "--format", "json"}, line + "\n").out, json);
     EXPECT_EQ(runCli({"check", "--format", "csv"}, line).out,
-              "input,verdict,message\n\"Ax" + repeated("台\"\"", 400'000) + "\",error,\"'x" + repeated("台\"\"", 16383) +
-                  "台...' is not a valid integer value\"\n");
+              "input,verdict,message\n\"Ax" + repeated("台\"\"", 400'000) + "\",error,\"'x" +
+                  repeated("台\"\"", 16383) + "台...' is not a valid integer value\"\n");
 }
 
 // A \r that ends one read and the \n that starts the next still make one line end.
@@ -184,7 +192,8 @@ TEST(Check, UsageErrorsNameTheOption) {
     } cases[] = {
         {{"--format", "yaml"}, "diradez-cli: --format: 'yaml' is not one of text, csv, json\n"},
         {{"--explain=1"}, "diradez-cli: --explain takes no value, but was given '--explain=1'\n"},
-        {{"--verbose", "A123456789"}, "diradez-cli: unknown option '--verbose' for check (see diradez-cli check --help)\n"},
+        {{"--verbose", "A123456789"},
+         "diradez-cli: unknown option '--verbose' for check (see diradez-cli check --help)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -46,8 +46,10 @@ TEST(Commands, UsageErrorsForTheCommandWord) {
         const char* message;
     } cases[] = {
         {{}, "diradez-cli: no command given (see diradez-cli --help)\n"},
-        {{"make"}, "diradez-cli: unknown command 'make' (commands: generate, check, regions; see diradez-cli --help)\n"},
-        {{"regions", "A"}, "diradez-cli: regions takes no operand, but was given 'A' (see diradez-cli regions --help)\n"},
+        {{"make"},
+         "diradez-cli: unknown command 'make' (commands: generate, check, regions; see diradez-cli --help)\n"},
+        {{"regions", "A"},
+         "diradez-cli: regions takes no operand, but was given 'A' (see diradez-cli regions --help)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -22,7 +22,8 @@ std::vector<std::string> desktopBatch(std::uint32_t seed, char letter, int sex, 
     RandomSource source;
     source.seed(seed);
     std::vector<std::string> numbers;
-    for (int i = 0; i < count; ++i) numbers.push_back(drawBatchNumber(source, stateOf(letter, sex)));
+    for (int i = 0; i < count; ++i)
+        numbers.push_back(drawBatchNumber(source, stateOf(letter, sex)));
     return numbers;
 }
 
@@ -97,7 +98,8 @@ TEST(Generate, WithoutSeedTwoRunsDiffer) {
 TEST(Generate, EveryNumberPassesCheck) {
     const CliRun generated = runCli({"generate", "--count", "5000", "--seed", "3"});
     ASSERT_EQ(generated.exitCode, 0);
-    for (const std::string& number : linesOf(generated.out)) ASSERT_EQ(checkNumber(number), Verdict::correct);
+    for (const std::string& number : linesOf(generated.out))
+        ASSERT_EQ(checkNumber(number), Verdict::correct);
     const CliRun checked = runCli({"check"}, generated.out);
     EXPECT_EQ(checked.exitCode, 0);
     EXPECT_EQ(linesOf(checked.out).size(), 5000u);
@@ -123,7 +125,8 @@ TEST(Generate, Formats) {
 // Every serial of the region and sex once: the source reaches them all, and the last few,
 // found by ever more redraws, still come.
 TEST(Generate, UniqueCanExhaustARegionAndSex) {
-    const CliRun run = runCli({"generate", "--unique", "--region", "Z", "--sex", "2", "--count", "10000000", "--seed", "9"});
+    const CliRun run =
+        runCli({"generate", "--unique", "--region", "Z", "--sex", "2", "--count", "10000000", "--seed", "9"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.out.size(), 11u * 10000000u);
     std::vector<bool> seen(10000000);

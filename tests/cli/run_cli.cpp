@@ -51,7 +51,8 @@ CliRun runCli(const std::vector<std::string>& arguments, std::string_view input)
     const ScratchFile out("");
     const ScratchFile err("");
     std::vector<char*> argv{const_cast<char*>(DIRADEZ_CLI)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

@@ -16,9 +16,11 @@ TEST(DrawStream, GivesTheLongDrawsOfRandomSourceInAnyGrouping) {
         source.seed(seed);
         DrawStream stream(seed);
         for (int round = 0; round < 200; ++round) {
-            for (std::uint32_t draw : stream.longDraws<7>()) ASSERT_EQ(draw, source.longDraw());
+            for (std::uint32_t draw : stream.longDraws<7>())
+                ASSERT_EQ(draw, source.longDraw());
             ASSERT_EQ(stream.longDraws<1>()[0], source.longDraw());
-            for (std::uint32_t draw : stream.longDraws<DrawStream::kMaxGroup>()) ASSERT_EQ(draw, source.longDraw());
+            for (std::uint32_t draw : stream.longDraws<DrawStream::kMaxGroup>())
+                ASSERT_EQ(draw, source.longDraw());
             ASSERT_EQ(stream.random(26), source.random(26));
             ASSERT_EQ(stream.random(0), source.random(0));  // no draw, on both sides
         }

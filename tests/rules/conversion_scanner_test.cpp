@@ -17,7 +17,8 @@ std::vector<std::string> allTexts(std::string_view alphabet, std::size_t length)
     for (std::size_t size = 1; size <= length; ++size) {
         const std::size_t end = texts.size();
         for (std::size_t i = begin; i < end; ++i) {
-            for (char c : alphabet) texts.push_back(texts[i] + c);
+            for (char c : alphabet)
+                texts.push_back(texts[i] + c);
         }
         begin = end;
     }
@@ -26,7 +27,8 @@ std::vector<std::string> allTexts(std::string_view alphabet, std::size_t length)
 
 bool scannerAccepts(std::string_view text, std::size_t pieceSize) {
     ConversionScanner scanner;
-    for (std::size_t at = 0; at < text.size(); at += pieceSize) scanner.feed(text.substr(at, pieceSize));
+    for (std::size_t at = 0; at < text.size(); at += pieceSize)
+        scanner.feed(text.substr(at, pieceSize));
     return scanner.converts();
 }
 
@@ -53,7 +55,8 @@ TEST(ConversionScanner, AgreesWithTheConversionOnEveryShortText) {
 
 std::string joined(std::initializer_list<std::string_view> parts) {
     std::string text;
-    for (std::string_view part : parts) text.append(part);
+    for (std::string_view part : parts)
+        text.append(part);
     return text;
 }
 

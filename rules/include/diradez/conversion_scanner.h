@@ -17,13 +17,13 @@ public:
 
 private:
     enum class State {
-        blanks,        // nothing but spaces so far
-        sign,          // a + or - after the spaces
-        leadingZero,   // a 0 right after the spaces: a decimal 0 or the start of 0x
-        decimal,       // one or more decimal digits, within range so far
-        hexPrefix,     // $, x, X, 0x or 0X
-        hex,           // one or more hexadecimal digits, at most eight significant so far
-        rejected,      // nothing that follows can make it convert
+        blanks,       // nothing but spaces so far
+        sign,         // a + or - after the spaces
+        leadingZero,  // a 0 right after the spaces: a decimal 0 or the start of 0x
+        decimal,      // one or more decimal digits, within range so far
+        hexPrefix,    // $, x, X, 0x or 0X
+        hex,          // one or more hexadecimal digits, at most eight significant so far
+        rejected,     // nothing that follows can make it convert
     };
 
     void step(char c);
