@@ -46,7 +46,9 @@ if [ ! -s "$numbers" ]; then
 fi
 
 echo "== in-process (Google Benchmark)"
-"$root/build/linux/bench/rules_bench" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(Benchmark|-|[a-zA-Z])' | grep -v '^\*'
+in_process=$("$root/build/linux/bench/rules_bench" --benchmark_min_time=0.2 2>/dev/null)
+printf '%s\n' "$in_process"
+bulk_check_ns=$(printf '%s\n' "$in_process" | awk '$1 == "bulkCheck" { print $2 }')
 
 echo
 echo "== end to end, best of $runs runs"
@@ -84,6 +86,7 @@ check_ns=$(awk -v ms="$check_ms" -v n="$lines" 'BEGIN { printf "%.2f", ms * 1e6 
 echo
 echo "== ratios (goal in brackets)"
 echo "check vs fastest npm validator, per number:  $(ratio "$fastest_ns" "$check_ns")x faster  [>= 50]  ($check_ns ns end to end vs $fastest_ns ns)"
+echo "  the same, in-process (BulkChecker):         $(ratio "$fastest_ns" "$bulk_check_ns")x faster  ($bulk_check_ns ns vs $fastest_ns ns)"
 echo "check speed / wc -l speed:                   $(ratio "$wc_ms" "$check_ms")  [>= 0.5]"
 echo "generate speed / yes | head speed:           $(ratio "$yes_ms" "$gen_ms")  [>= 0.5]"
 echo "generate (any region and sex) / yes | head:  $(ratio "$yes_ms" "$gen_any_ms")"
