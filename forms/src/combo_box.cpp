@@ -14,6 +14,7 @@ ComboBox::ComboBox(const ControlLayout& layout, const Site& site)
         if (added == CB_ERR || added == CB_ERRSPACE) throw Win32Error("Cannot fill the list of " + name(), 0);
     }
     check(SetWindowTextW(handle(), layout.text.c_str()), "Cannot set the text of " + name());
+    fitList(site.dpi);
 }
 
 int ComboBox::itemIndex() const {
@@ -22,6 +23,10 @@ int ComboBox::itemIndex() const {
 
 void ComboBox::arrange(UINT dpi, HFONT font) {
     WindowedControl::arrange(dpi, font);
+    fitList(dpi);
+}
+
+void ComboBox::fitList(UINT dpi) {
     const ControlLayout& layout = this->layout();
     if (layout.itemHeight > 0) {
         // A list that draws its own rows may keep them as tall as its font needs (Wine's does),
