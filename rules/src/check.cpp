@@ -70,4 +70,8 @@ Verdict checkNumber(std::string_view text) {
     return text[9] - '0' == checkDigit(code, digits) ? Verdict::correct : Verdict::wrong;
 }
 
+std::string_view restAfterLetter(std::string_view text) {
+    return text.substr(firstCharacterLength(text));
+}
+
 }  // namespace diradez

@@ -56,14 +56,14 @@ std::optional<std::int32_t> parse(std::string_view text) {
     return parseDecimal(text);
 }
 
+}  // namespace
+
 std::string conversionMessage(std::string_view text) {
     std::string message;
     message.reserve(text.size() + 32);
     message.append("'").append(text).append("' is not a valid integer value");
     return message;
 }
-
-}  // namespace
 
 ConversionError::ConversionError(std::string_view text) : std::runtime_error(conversionMessage(text)), text_(text) {}
 
@@ -72,6 +72,10 @@ std::int32_t toInt32(std::string_view text) {
         return *value;
     }
     throw ConversionError(text);
+}
+
+std::optional<std::int32_t> tryToInt32(std::string_view text) {
+    return parse(text);
 }
 
 }  // namespace diradez

@@ -21,4 +21,8 @@ DialogKind verdictDialogKind(Verdict verdict);
 // digits whose last is the check digit of the others; anything else is wrong.
 Verdict checkNumber(std::string_view text);
 
+// What checkNumber converts: the text after its first character (a whole UTF-8 character when
+// well formed, else one byte).
+std::string_view restAfterLetter(std::string_view text);
+
 }  // namespace diradez

@@ -1,9 +1,28 @@
 // The identity number rules in one include: region table, number layout and check digit,
 // random source and generation, integer conversion and checking.
+//
+// What each header offers (every function is documented where it is declared):
+//   region.h              regionTable(), regionAt(index), regionCodeOf("A")
+//   number.h              weightedSum(), checkDigitForSum(), checkDigit(), numberText()
+//   random_source.h       RandomSource: seed(), shortDraw(), longDraw(), random(n)
+//   clock.h               clockSeed(), setSecondsClock() for tests and tools
+//   generate.h            GeneratorState; drawSingleNumber(), drawBatchNumber() from a source you
+//                         seed; makeSingleNumber(), makeBatch() seeded from the clock
+//   integer_conversion.h  toInt32() throwing ConversionError, tryToInt32()
+//   check.h               checkNumber() giving a Verdict or throwing ConversionError,
+//                         verdictMessage(), verdictDialogKind(), restAfterLetter()
+//   bulk_check.h          BulkChecker: checkNumber's verdicts without exceptions, fast
+//   conversion_scanner.h  ConversionScanner: whether text converts, fed a piece at a time
+//   draw_stream.h         DrawStream: a seeded source's long draws, several at a time
+//   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
 #pragma once
 
+#include "diradez/bulk_check.h"
+#include "diradez/bulk_generate.h"
 #include "diradez/check.h"
 #include "diradez/clock.h"
+#include "diradez/conversion_scanner.h"
+#include "diradez/draw_stream.h"
 #include "diradez/generate.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/number.h"

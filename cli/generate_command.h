@@ -1,0 +1,12 @@
+// diradez-cli generate: valid numbers by the million, reproducible with --seed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace diradez::cli {
+
+// Returns the exit code, 0. UsageError for a bad command line.
+int runGenerate(std::vector<std::string> arguments);
+
+}  // namespace diradez::cli

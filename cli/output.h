@@ -1,0 +1,47 @@
+// Standard output in large blocks: text collects in a buffer that goes out one block at a time,
+// never a line at a time.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace diradez::cli {
+
+class Output {
+public:
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+    Output();
+
+    // Room for n bytes (n at most kBlockSize); say with commit how many were written there.
+    char* room(std::size_t n) {
+        if (n > kBlockSize - used_) flush();
+        return buffer_.get() + used_;
+    }
+    void commit(std::size_t n) { used_ += n; }
+
+    void append(std::string_view text) {
+        if (text.size() > kBlockSize - used_) {
+            appendLong(text);
+            return;
+        }
+        text.copy(buffer_.get() + used_, text.size());
+        used_ += text.size();
+    }
+    void append(char c) {
+        *room(1) = c;
+        commit(1);
+    }
+
+    // Writes out what has collected. Throws std::system_error when the output fails.
+    void flush();
+
+private:
+    void appendLong(std::string_view text);
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace diradez::cli

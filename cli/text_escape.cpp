@@ -1,0 +1,143 @@
+#include "text_escape.h"
+
+#include <cstddef>
+
+namespace diradez::cli {
+namespace {
+
+constexpr std::string_view kReplacement = "\\ufffd";
+
+enum class Scan { complete, incomplete, invalid };
+
+// Whether text starts with one well-formed UTF-8 character of `length` bytes, only the start of
+// one, or a byte that cannot begin or continue one.
+Scan scanCharacter(std::string_view text, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    unsigned char low = 0x80;  // the range of the second byte, narrowed for a few lead bytes
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+        length = 1;
+        return Scan::complete;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return Scan::invalid;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == text.size()) return Scan::incomplete;
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (i == 1 ? byte < low || byte > high : byte < 0x80 || byte > 0xBF) return Scan::invalid;
+    }
+    return Scan::complete;
+}
+
+void appendEscapedByte(unsigned char byte, Output& out) {
+    switch (byte) {
+        case '"':
+            out.append("\\\"");
+            return;
+        case '\\':
+            out.append("\\\\");
+            return;
+        case '\n':
+            out.append("\\n");
+            return;
+        case '\r':
+            out.append("\\r");
+            return;
+        case '\t':
+            out.append("\\t");
+            return;
+        default:
+            break;
+    }
+    if (byte < 0x20) {
+        constexpr char kHex[] = "0123456789abcdef";
+        const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+        out.append(std::string_view(escape, sizeof escape));
+    } else {
+        out.append(static_cast<char>(byte));
+    }
+}
+
+// Escapes whole characters from the front of text; returns how many bytes it used. An
+// incomplete character at the end is left unused unless `final`.
+std::size_t escapeCharacters(std::string_view text, bool final, Output& out) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t length = 1;
+        switch (scanCharacter(text.substr(at), length)) {
+            case Scan::complete:
+                if (length == 1) {
+                    appendEscapedByte(static_cast<unsigned char>(text[at]), out);
+                } else {
+                    out.append(text.substr(at, length));
+                }
+                at += length;
+                break;
+            case Scan::incomplete:
+                if (!final) return at;
+                [[fallthrough]];
+            case Scan::invalid:
+                out.append(kReplacement);
+                at += 1;
+                break;
+        }
+    }
+    return at;
+}
+
+}  // namespace
+
+void JsonStringEscaper::feed(std::string_view piece, Output& out) {
+    // Complete a character split at the end of the last piece first.
+    while (!pending_.empty() && !piece.empty()) {
+        pending_.push_back(piece.front());
+        piece.remove_prefix(1);
+        const std::size_t used = escapeCharacters(pending_, false, out);
+        pending_.erase(0, used);
+    }
+    const std::size_t used = escapeCharacters(piece, false, out);
+    pending_.append(piece.substr(used));
+}
+
+void JsonStringEscaper::finish(Output& out) {
+    escapeCharacters(pending_, true, out);
+    pending_.clear();
+}
+
+void appendJsonString(std::string_view text, Output& out) {
+    out.append('"');
+    escapeCharacters(text, true, out);
+    out.append('"');
+}
+
+void appendCsvField(std::string_view text, Output& out) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
+    out.append('"');
+    appendCsvQuotedPiece(text, out);
+    out.append('"');
+}
+
+void appendCsvQuotedPiece(std::string_view piece, Output& out) {
+    for (std::size_t quote = piece.find('"'); quote != std::string_view::npos; quote = piece.find('"')) {
+        out.append(piece.substr(0, quote + 1));
+        out.append('"');
+        piece.remove_prefix(quote + 1);
+    }
+    out.append(piece);
+}
+
+}  // namespace diradez::cli

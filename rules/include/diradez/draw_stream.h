@@ -1,0 +1,64 @@
+// The long draws of a seeded RandomSource, several at a time: each draw of a group is worked
+// out from the group's starting state, so the multiplications need not wait on each other.
+// Used where numbers are made by the million; the draws are exactly those of RandomSource.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace diradez {
+namespace detail {
+
+// k steps of X = X x M + 1 at once: X x multiplier + increment (mod 2^64).
+struct DrawStep {
+    std::uint64_t multiplier;
+    std::uint64_t increment;
+    constexpr std::uint64_t apply(std::uint64_t x) const { return x * multiplier + increment; }
+};
+
+inline constexpr std::size_t kMaxDrawGroup = 16;
+
+constexpr std::array<DrawStep, kMaxDrawGroup> makeDrawSteps() {
+    constexpr std::uint64_t kMultiplier = (std::uint64_t{346} << 32) + 20021u;
+    std::array<DrawStep, kMaxDrawGroup> steps{};
+    DrawStep step{kMultiplier, 1};
+    for (DrawStep& s : steps) {
+        s = step;
+        step = {step.multiplier * kMultiplier, step.increment * kMultiplier + 1};
+    }
+    return steps;
+}
+
+// kDrawSteps[i] advances i + 1 steps.
+inline constexpr std::array<DrawStep, kMaxDrawGroup> kDrawSteps = makeDrawSteps();
+
+}  // namespace detail
+
+class DrawStream {
+public:
+    static constexpr std::size_t kMaxGroup = detail::kMaxDrawGroup;
+
+    // As RandomSource::seed: the 64-bit state is the seed in its low word.
+    explicit DrawStream(std::uint32_t seed) : state_(seed) {}
+
+    // The next N long draws, in the order RandomSource::longDraw gives them.
+    template <std::size_t N>
+    std::array<std::uint32_t, N> longDraws() {
+        static_assert(N >= 1 && N <= kMaxGroup);
+        std::array<std::uint32_t, N> draws;
+        for (std::size_t i = 0; i < N; ++i) {
+            draws[i] = static_cast<std::uint32_t>(detail::kDrawSteps[i].apply(state_) >> 32) & 0x7FFFFFFFu;
+        }
+        state_ = detail::kDrawSteps[N - 1].apply(state_);
+        return draws;
+    }
+
+    // As RandomSource::random: 0 to n - 1, or 0 without a draw when n is 0.
+    std::uint32_t random(std::uint32_t n) { return n == 0 ? 0 : longDraws<1>()[0] % n; }
+
+private:
+    std::uint64_t state_;
+};
+
+}  // namespace diradez

@@ -1,0 +1,210 @@
+// diradez-cli check, end to end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "line_reader.h"
+#include "run_cli.h"
+
+namespace diradez::cli::testing {
+namespace {
+
+using namespace std::string_literals;
+
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string result;
+    result.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        result.append(text);
+    return result;
+}
+
+TEST(Check, OperandsGetTheDesktopVerdictsInOrder) {
+    struct {
+        std::vector<std::string> texts;
+        std::string out;
+        int exitCode;
+    } cases[] = {
+        {{"A123456789"}, "A123456789\tcorrect\n", 0},
+        {{"A123456789", "a123456789", "Z299999992"},
+         "A123456789\tcorrect\na123456789\tcorrect\nZ299999992\tcorrect\n",
+         0},
+        {{"A123456780"}, "A123456780\twrong\n", 1},
+        {{"A1234", "A123456789"}, "A1234\twrong\nA123456789\tcorrect\n", 1},
+        {{"A$75BCD15"}, "A$75BCD15\twrong\n", 1},
+        {{"台123456789"}, "台123456789\twrong\n", 1},
+        {{""}, "\terror\t'' is not a valid integer value\n", 1},
+        {{"A12345678 "}, "A12345678 \terror\t'12345678 ' is not a valid integer value\n", 1},
+        {{"?12345678Z", "A123456789"},
+         "?12345678Z\terror\t'12345678Z' is not a valid integer value\nA123456789\tcorrect\n",
+         1},
+        {{"--", "--5"}, "--5\twrong\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        std::vector<std::string> arguments{"check"};
+        arguments.insert(arguments.end(), c.texts.begin(), c.texts.end());
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(Check, StandardInputLineByLine) {
+    const std::string input =
+        "A123456789\r\n"
+        "a123456789\n"
+        "\n"
+        "\r\n"
+        "A1234\n"
+        "A12345678 \r\n"
+        "A12\r34\n"
+        "台12x\n"
+        "x\0y\n"s
+        "\xff\xfe\n"
+        "A123456789\r";  // the last line has no \n
+    const std::string expected =
+        "A123456789\tcorrect\n"
+        "a123456789\tcorrect\n"
+        "\terror\t'' is not a valid integer value\n"
+        "\terror\t'' is not a valid integer value\n"
+        "A1234\twrong\n"
+        "A12345678 \terror\t'12345678 ' is not a valid integer value\n"
+        "A12\r34\terror\t'12\r34' is not a valid integer value\n"
+        "台12x\terror\t'12x' is not a valid integer value\n"
+        "x\0y\terror\t'\0y' is not a valid integer value\n"s
+        "\xff\xfe\terror\t'\xfe' is not a valid integer value\n"
+        "A123456789\tcorrect\n";
+    const CliRun run = runCli({"check"}, input);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST(Check, ExitCodeTellsWhetherEveryLineWasCorrect) {
+    EXPECT_EQ(runCli({"check"}, "A123456789\nB100000002\n").exitCode, 0);
+    EXPECT_EQ(runCli({"check"}, "").exitCode, 0);
+    EXPECT_EQ(runCli({"check"}, "A123456789\nA123456788\n").exitCode, 1);
+    EXPECT_EQ(runCli({"check"}, "A123456789\nA12345678x\n").exitCode, 1);
+}
+
+TEST(Check, CsvAndJsonQuoteWhatTheyMust) {
+    const std::string input = "A123456789\nA1,2\"3\nA\"\\\t\x01\xff台\n";
+    EXPECT_EQ(runCli({"check", "--format", "csv"}, input).out,
+              "input,verdict,message\n"
+              "A123456789,correct,身份證字號正確!\n"
+              "\"A1,2\"\"3\",error,\"'1,2\"\"3' is not a valid integer value\"\n"
+              "\"A\"\"\\\t\x01\xff台\",error,\"'\"\"\\\t\x01\xff台' is not a valid integer value\"\n");
+    EXPECT_EQ(
+        runCli({"check", "--format=json"}, input).out,
+        "{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}\n"
+        "{\"input\":\"A1,2\\\"3\",\"verdict\":\"error\",\"message\":\"'1,2\\\"3' is not a valid integer value\"}\n"
+        "{\"input\":\"A\\\"\\\\\\t\\u0001\\ufffd台\",\"verdict\":\"error\",\"message\":\"'\\\"\\\\\\t\\u0001\\ufffd台' "
+        "is not a valid integer value\"}\n");
+    EXPECT_EQ(runCli({"check", "--format", "json", "A123456780"}).out,
+              "{\"input\":\"A123456780\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\"}\n");
+    EXPECT_EQ(runCli({"check", "--format", "csv"}, "").out, "input,verdict,message\n");
+}
+
+TEST(Check, ExplainAddsTheRegionAndPositionTwo) {
+    const std::string input = "A123456789\nb223456788\nZ800000000\nC312\nc\n台123\n@x\n";
+    EXPECT_EQ(runCli({"check", "--explain"}, input).out,
+              "A123456789\tcorrect\t身份證字號正確!\t台北市(A)\tmale\n"
+              "b223456788\twrong\t身份證字號錯誤!\t台中市(B)\tfemale\n"
+              "Z800000000\twrong\t身份證字號錯誤!\t连江县(Z)\tresident certificate\n"
+              "C312\twrong\t身份證字號錯誤!\t基隆市(C)\tunassigned\n"
+              "c\terror\t'' is not a valid integer value\t基隆市(C)\tmissing\n"
+              "台123\twrong\t身份證字號錯誤!\tno region\tmale\n"
+              "@x\terror\t'x' is not a valid integer value\tno region\tnot a digit\n");
+    EXPECT_EQ(runCli({"check", "--explain", "--format", "json", "Y912", "@"}).out,
+              "{\"input\":\"Y912\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\",\"region\":\"阳明山(Y)\","
+              "\"position2\":\"resident certificate\"}\n"
+              "{\"input\":\"@\",\"verdict\":\"error\",\"message\":\"'' is not a valid integer value\",\"region\":null,"
+              "\"position2\":\"missing\"}\n");
+    EXPECT_EQ(runCli({"check", "--explain", "--format", "csv", "A123456789"}).out,
+              "input,verdict,message,region,position2\nA123456789,correct,身份證字號正確!,台北市(A),male\n");
+}
+
+// A line longer than the reader keeps whole is echoed whole; its verdict comes from the whole
+// line, and its conversion message quotes the first 64 KiB of the rest.
+TEST(Check, OversizedLinesGetTheirVerdicts) {
+    const std::size_t quoted = 64 * 1024;
+    const std::string letters = "A"s + std::string(3'000'000, 'x');
+    const std::string blanks = "A"s + std::string(3'000'000, ' ') + "12";
+    const std::string zeros = "b"s + std::string(3'000'000, '0') + "2147483648";
+    const CliRun run = runCli({"check"}, letters + "\n" + blanks + "\r\n" + zeros + "\nA123456789\n");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(linesOf(run.out),
+              (std::vector<std::string>{
+                  letters + "\terror\t'" + std::string(quoted, 'x') + "...' is not a valid integer value",
+                  blanks + "\twrong",
+                  zeros + "\terror\t'" + std::string(quoted, '0') + "...' is not a valid integer value",
+                  "A123456789\tcorrect",
+              }));
+}
+
+TEST(Check, MessagesQuoteUpTo64KiBOfTheRest) {
+    const std::size_t limit = LineReader::kWholeLineLimit;
+    struct {
+        std::size_t length;
+        bool cut;
+    } cases[] = {{limit, false}, {limit + 1, false}, {limit + 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string line = "A"s + std::string(c.length - 2, '7') + "-";
+        const std::string quoted = c.cut ? line.substr(1, 64 * 1024) + "..." : line.substr(1);
+        EXPECT_EQ(runCli({"check"}, line + "\r\n").out,
+                  line + "\terror\t'" + quoted + "' is not a valid integer value\n");
+    }
+}
+
+TEST(Check, OversizedLinesInCsvAndJson) {
+    // Four bytes a unit from the third byte on: a read of 2^20 bytes ends inside a character.
+    const std::string line = "Ax" + repeated("台\"", 400'000);
+    const std::string json = "{\"input\":\"Ax" + repeated("台\\\"", 400'000) +
+                             "\",\"verdict\":\"error\",\"message\":\"'x" + repeated("台\\\"", 16383) +
+                             "台...' is not a valid integer value\"}\n";
+    EXPECT_EQ(runCli({"check", "--format", "json"}, line + "\n").out, json);
+    EXPECT_EQ(runCli({"check", "--format", "csv"}, line).out,
+              "input,verdict,message\n\"Ax" + repeated("台\"\"", 400'000) + "\",error,\"'x" +
+                  repeated("台\"\"", 16383) + "台...' is not a valid integer value\"\n");
+}
+
+// A \r that ends one read and the \n that starts the next still make one line end.
+TEST(Check, CarriageReturnAtTheEndOfARead) {
+    const std::size_t chunk = LineReader::kChunkSize;
+    const std::string filler = "B"s + std::string(chunk - 14, ' ') + "1";  // with its \n, 11 bytes short of a read
+    EXPECT_EQ(linesOf(runCli({"check"}, filler + "\nA123456789\r\nA123456789\n").out),
+              (std::vector<std::string>{filler + "\twrong", "A123456789\tcorrect", "A123456789\tcorrect"}));
+
+    const std::string longLine = "A"s + std::string(chunk - 3, ' ') + "8";  // with its \r, exactly one read
+    EXPECT_EQ(linesOf(runCli({"check"}, longLine + "\r\nA123456789\n").out),
+              (std::vector<std::string>{longLine + "\twrong", "A123456789\tcorrect"}));
+    // Two \r: the first belongs to the line.
+    EXPECT_EQ(runCli({"check"}, longLine + "\r\r\n").out.substr(0, longLine.size() + 8), longLine + "\r\terror\t");
+}
+
+TEST(Check, UsageErrorsNameTheOption) {
+    struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--format", "yaml"}, "diradez-cli: --format: 'yaml' is not one of text, csv, json\n"},
+        {{"--explain=1"}, "diradez-cli: --explain takes no value, but was given '--explain=1'\n"},
+        {{"--verbose", "A123456789"},
+         "diradez-cli: unknown option '--verbose' for check (see diradez-cli check --help)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> arguments{"check"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = runCli(arguments, "A123456789\n");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace diradez::cli::testing

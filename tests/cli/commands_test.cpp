@@ -1,0 +1,64 @@
+// diradez-cli regions, help, version and the command word, end to end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+
+namespace diradez::cli::testing {
+namespace {
+
+TEST(Regions, ListsTheTableInEveryFormat) {
+    const CliRun text = runCli({"regions"});
+    EXPECT_EQ(text.exitCode, 0);
+    const std::vector<std::string> lines = linesOf(text.out);
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[0], "0\t台北市(A)\tA\t10");
+    EXPECT_EQ(lines[8], "8\t嘉义市(I)\tI\t34");
+    EXPECT_EQ(lines[14], "14\t新竹市(O)\tO\t35");
+    EXPECT_EQ(lines[25], "25\t连江县(Z)\tZ\t33");
+
+    const std::vector<std::string> csv = linesOf(runCli({"regions", "--format", "csv"}).out);
+    ASSERT_EQ(csv.size(), 27u);
+    EXPECT_EQ(csv[0], "index,name,letter,code");
+    EXPECT_EQ(csv[24], "23,澎湖县(X),X,30");
+
+    const std::vector<std::string> json = linesOf(runCli({"regions", "--format", "json"}).out);
+    ASSERT_EQ(json.size(), 26u);
+    EXPECT_EQ(json[22], "{\"index\":22,\"name\":\"金门县(W)\",\"letter\":\"W\",\"code\":\"32\"}");
+}
+
+TEST(Commands, HelpAndVersion) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"generate", "--help"}, {"check", "--help"}, {"regions", "--help"}}) {
+        SCOPED_TRACE(arguments.front() + " " + arguments.back());
+        const CliRun run = runCli(arguments, "A123456789\n");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out.rfind("Usage: diradez-cli", 0), 0u) << run.out;
+    }
+    EXPECT_EQ(runCli({"--version"}).out, "diradez-cli " DIRADEZ_VERSION "\n");
+}
+
+TEST(Commands, UsageErrorsForTheCommandWord) {
+    struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{}, "diradez-cli: no command given (see diradez-cli --help)\n"},
+        {{"make"},
+         "diradez-cli: unknown command 'make' (commands: generate, check, regions; see diradez-cli --help)\n"},
+        {{"regions", "A"},
+         "diradez-cli: regions takes no operand, but was given 'A' (see diradez-cli regions --help)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace diradez::cli::testing

@@ -1,0 +1,23 @@
+// Runs the built diradez-cli as a user's shell would: arguments, standard input, and what it
+// writes and returns.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace diradez::cli::testing {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs diradez-cli with these arguments and this text as standard input.
+CliRun runCli(const std::vector<std::string>& arguments, std::string_view input = {});
+
+// The lines of text, each without its \n.
+std::vector<std::string> linesOf(std::string_view text);
+
+}  // namespace diradez::cli::testing

@@ -1,0 +1,41 @@
+# diradez-cli.exe under Wine: a few runs that show the Windows console build keeps \n as \n,
+# reads and writes UTF-8 (arguments included) and returns the same exit codes. In the texts
+# below \t, \r and \n stand for a tab, a carriage return and a newline.
+function(diradez_cli_wine_case name)
+    cmake_parse_arguments(arg "" "INPUT;OUTPUT;ERROR;EXIT_CODE" "ARGS" ${ARGN})
+    add_test(NAME cli_wine_${name}
+        COMMAND ${CMAKE_COMMAND}
+            -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+            -DPROGRAM=$<TARGET_FILE:diradez-cli>
+            "-DARGS=${arg_ARGS}"
+            "-DINPUT=${arg_INPUT}"
+            "-DOUTPUT=${arg_OUTPUT}"
+            "-DERROR=${arg_ERROR}"
+            -DEXIT_CODE=${arg_EXIT_CODE}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/wine_${name}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/run_case.cmake
+    )
+endfunction()
+
+diradez_cli_wine_case(generate_seed
+    ARGS generate --seed 1000 --region A --sex 1 --count 3
+    OUTPUT "A101285008\\nA127132646\\nA115141484\\n"
+    EXIT_CODE 0
+)
+diradez_cli_wine_case(check_standard_input
+    ARGS check
+    INPUT "A123456789\\r\\n台12x\\n\\nA123456780"
+    OUTPUT "A123456789\\tcorrect\\n台12x\\terror\\t'12x' is not a valid integer value\\n\\terror\\t'' is not a valid integer value\\nA123456780\\twrong\\n"
+    EXIT_CODE 1
+)
+diradez_cli_wine_case(check_utf8_operand
+    ARGS check --format json 台123456789 A123456789
+    OUTPUT "{\"input\":\"台123456789\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\"}\\n{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}\\n"
+    EXIT_CODE 1
+)
+diradez_cli_wine_case(unique_usage_error
+    ARGS generate --unique --region A --sex 1 --count 10000001
+    OUTPUT ""
+    ERROR "diradez-cli: --unique: --count 10000001 asks for more numbers than exist: 10000000 for region A and sex male\\n"
+    EXIT_CODE 2
+)
