@@ -38,11 +38,10 @@ void ComboBox::fitList(UINT dpi) {
         // for older ones.
         SendMessageW(handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(layout.dropDownRows), 0);
         const auto rowHeight = static_cast<int>(SendMessageW(handle(), CB_GETITEMHEIGHT, 0, 0));
-        RECT rect{};
-        GetWindowRect(handle(), &rect);
-        SetWindowPos(handle(), nullptr, 0, 0, rect.right - rect.left,
-                     scaled(layout.box.height, dpi) + layout.dropDownRows * rowHeight + 2,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        check(SetWindowPos(handle(), nullptr, 0, 0, scaled(layout.box.width, dpi),
+                           scaled(layout.box.height, dpi) + layout.dropDownRows * rowHeight + 2,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+              "Cannot size the list of " + name());
     }
 }
 

@@ -28,7 +28,6 @@ public:
 
     using Window::application;
 
-    const FormLayout& layout() const { return layout_; }
     bool visible() const;
 
     // Shows the form where its layout puts it and activates it.
