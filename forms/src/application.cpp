@@ -18,12 +18,13 @@ constexpr UINT kActivateLastWindow = WM_APP;
 }  // namespace
 
 // A window the user never sees: it has no size, yet it is what the task bar shows, with the
-// application title. Every window of the tool is owned by it, so they share its one button.
+// application title. Every window of the tool is owned by it, so they share its one button. It
+// has no title bar, so a window manager gives it no frame to show either.
 class Application::AppWindow : public Window {
 public:
     explicit AppWindow(Application& app) : Window(app) {
-        create(L"FormsApplication", nullptr, 0, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-               nullptr, "the application window");
+        create(L"FormsApplication", nullptr, WS_EX_APPWINDOW, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, nullptr,
+               "the application window");
         check(SetWindowPos(handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                            0, SWP_NOZORDER | SWP_NOACTIVATE),
               "Cannot place the application window");

@@ -14,6 +14,7 @@ ComboBox::ComboBox(const ControlLayout& layout, const Site& site)
         if (added == CB_ERR || added == CB_ERRSPACE) throw Win32Error("Cannot fill the list of " + name(), 0);
     }
     check(SetWindowTextW(handle(), layout.text.c_str()), "Cannot set the text of " + name());
+    fitList(site.dpi);
 }
 
 int ComboBox::itemIndex() const {
@@ -22,6 +23,10 @@ int ComboBox::itemIndex() const {
 
 void ComboBox::arrange(UINT dpi, HFONT font) {
     WindowedControl::arrange(dpi, font);
+    fitList(dpi);
+}
+
+void ComboBox::fitList(UINT dpi) {
     const ControlLayout& layout = this->layout();
     if (layout.itemHeight > 0) {
         // A list that draws its own rows may keep them as tall as its font needs (Wine's does),
@@ -33,11 +38,10 @@ void ComboBox::arrange(UINT dpi, HFONT font) {
         // for older ones.
         SendMessageW(handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(layout.dropDownRows), 0);
         const auto rowHeight = static_cast<int>(SendMessageW(handle(), CB_GETITEMHEIGHT, 0, 0));
-        RECT rect{};
-        GetWindowRect(handle(), &rect);
-        SetWindowPos(handle(), nullptr, 0, 0, rect.right - rect.left,
-                     scaled(layout.box.height, dpi) + layout.dropDownRows * rowHeight + 2,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        check(SetWindowPos(handle(), nullptr, 0, 0, scaled(layout.box.width, dpi),
+                           scaled(layout.box.height, dpi) + layout.dropDownRows * rowHeight + 2,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+              "Cannot size the list of " + name());
     }
 }
 

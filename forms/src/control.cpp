@@ -11,10 +11,13 @@ WindowedControl::WindowedControl(const ControlLayout& layout,
                                  DWORD style,
                                  DWORD exStyle)
     : Control(layout) {
-    hwnd_ = check(
-        CreateWindowExW(exStyle, className, layout.text.c_str(), site.style | style, 0, 0, 0, 0, site.parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.id)), GetModuleHandleW(nullptr), nullptr),
-        "Cannot create the control " + layout.name);
+    const Box& box = layout.box;
+    hwnd_ = check(CreateWindowExW(
+                      exStyle, className, layout.text.c_str(), site.style | style, scaled(box.left, site.dpi),
+                      scaled(box.top, site.dpi), scaled(box.width, site.dpi), scaled(box.height, site.dpi), site.parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.id)), GetModuleHandleW(nullptr), nullptr),
+                  "Cannot create the control " + layout.name);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(site.font), FALSE);
 }
 
 bool WindowedControl::enabled() const {
@@ -43,6 +46,10 @@ void WindowedControl::notify(WORD) {}
 
 HBRUSH WindowedControl::background(HDC) {
     return nullptr;
+}
+
+GraphicControl::GraphicControl(const ControlLayout& layout, const Site& site) : Control(layout) {
+    GraphicControl::arrange(site.dpi, site.font);
 }
 
 void GraphicControl::arrange(UINT dpi, HFONT font) {

@@ -13,20 +13,20 @@ FontCache::~FontCache() {
         DeleteObject(font);
 }
 
-HFONT FontCache::get(const FontSpec& spec) {
-    const Key key{spec.face, spec.height, spec.underline};
+HFONT FontCache::get(const Font& wanted) {
+    const Key key{wanted.face, wanted.height, wanted.underline};
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW logFont{};
-    logFont.lfHeight = scaled(spec.height, dpi_);
+    logFont.lfHeight = scaled(wanted.height, dpi_);
     logFont.lfWeight = FW_NORMAL;
-    logFont.lfUnderline = spec.underline ? TRUE : FALSE;
+    logFont.lfUnderline = wanted.underline ? TRUE : FALSE;
     logFont.lfCharSet = DEFAULT_CHARSET;
     logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
     logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     logFont.lfQuality = DEFAULT_QUALITY;
     logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    spec.face.copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    HFONT font = check(CreateFontIndirectW(&logFont), "Cannot create the font " + narrow(spec.face));
+    wanted.face.copy(logFont.lfFaceName, LF_FACESIZE - 1);
+    HFONT font = check(CreateFontIndirectW(&logFont), "Cannot create the font " + narrow(wanted.face));
     fonts_.emplace(key, font);
     return font;
 }

@@ -44,11 +44,11 @@ std::unique_ptr<Control> makeControl(const ControlLayout& layout, const Site& si
         case ControlKind::panel:
             return std::make_unique<Panel>(layout, site);
         case ControlKind::label:
-            return std::make_unique<Label>(layout);
+            return std::make_unique<Label>(layout, site);
         case ControlKind::image:
-            return std::make_unique<Image>(layout, site.resources);
+            return std::make_unique<Image>(layout, site);
         case ControlKind::bevel:
-            return std::make_unique<Bevel>(layout);
+            return std::make_unique<Bevel>(layout, site);
     }
     throw LayoutError("Layout: control " + layout.name + " is of an unknown kind");
 }
@@ -73,8 +73,10 @@ Form::Form(Application& app, FormLayout layout) : Component(layout.name), Window
            app.handle(), "the window " + layout_.name);
     check(SetWindowTextW(handle(), layout_.caption.c_str()), "Cannot set the caption of " + layout_.name);
     loadIcons();
-    build();
-    arrange(dpiOfWindow(handle()), nullptr);
+    const UINT dpi = dpiOfWindow(handle());
+    fonts_ = std::make_unique<FontCache>(dpi);
+    build(dpi);
+    place(dpi, nullptr);
 }
 
 Form::~Form() {
@@ -106,7 +108,15 @@ void Form::showModal() {
 }
 
 void Form::loadIcons() {
-    if (layout_.icon.empty()) return;
+    if (layout_.icon.empty()) {
+        // A window without an icon of its own shows the application's, which is the main
+        // window's.
+        for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
+            const LRESULT icon = SendMessageW(application().handle(), WM_GETICON, size, 0);
+            if (icon) SendMessageW(handle(), WM_SETICON, size, icon);
+        }
+        return;
+    }
     const std::string failure = "Cannot load the icon " + narrow(layout_.icon) + " of " + layout_.name;
     const auto load = [&](int width, int height) {
         return static_cast<HICON>(
@@ -118,7 +128,8 @@ void Form::loadIcons() {
     SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
-void Form::build() {
+void Form::build(UINT dpi) {
+    const HFONT formFont = fonts_->get(layout_.font);
     std::map<std::string, Panel*> panels;
     std::map<HWND, ControlKind> lastKind;              // of the windowed controls made so far, by parent
     std::map<HWND, std::vector<RadioButton*>> radios;  // the radio group each parent is making
@@ -131,8 +142,12 @@ void Form::build() {
     for (const ControlLayout& layout : layout_.controls) {
         Panel* panel = layout.parent.empty() ? nullptr : panels.at(layout.parent);
         HWND parent = panel ? panel->handle() : handle();
-        Site site{parent, kFirstControlId + static_cast<int>(windowed_.size()), WS_CHILD | WS_VISIBLE,
-                  application().resources()};
+        Site site{parent,
+                  kFirstControlId + static_cast<int>(windowed_.size()),
+                  WS_CHILD | WS_VISIBLE,
+                  application().resources(),
+                  dpi,
+                  layout.font ? fonts_->get(*layout.font) : formFont};
         const bool windowed = isWindowed(layout.kind);
         if (windowed) {
             if (layout.tabStop) site.style |= WS_TABSTOP;
@@ -174,7 +189,10 @@ void Form::arrange(UINT dpi, const RECT* suggested) {
         control->arrange(dpi, font ? fonts->get(*font) : formFont);
     }
     fonts_ = std::move(fonts);  // the old fonts go only now that no control uses them
+    place(dpi, suggested);
+}
 
+void Form::place(UINT dpi, const RECT* suggested) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle(), GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle(), GWL_EXSTYLE));
     const SIZE size =

@@ -7,9 +7,9 @@
 
 namespace forms {
 
-Image::Image(const ControlLayout& layout, HINSTANCE resources) : GraphicControl(layout) {
+Image::Image(const ControlLayout& layout, const Site& site) : GraphicControl(layout, site) {
     bitmap_ = static_cast<HBITMAP>(
-        check(LoadImageW(resources, layout.bitmap.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
+        check(LoadImageW(site.resources, layout.bitmap.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
               "Cannot load the bitmap " + narrow(layout.bitmap) + " of " + layout.name));
     BITMAP info{};
     GetObjectW(bitmap_, sizeof info, &info);

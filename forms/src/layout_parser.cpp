@@ -193,8 +193,8 @@ private:
     std::size_t next_ = 1;
 };
 
-FontSpec readFont(Values& values) {
-    FontSpec font;
+Font readFont(Values& values) {
+    Font font;
     font.face = values.text();
     font.height = values.integer();
     if (values.nextIs("underline")) {

@@ -81,6 +81,9 @@ TEST_F(StartupTest, CreatesTheWindowsInOrderWithAnEmptyHiddenList) {
     EXPECT_EQ(SendMessageW(Much->Memo1.handle(), WM_GETTEXTLENGTH, 0, 0), 0) << "batch size 0 lists nothing";
     EXPECT_EQ(textOf(Much->handle()), L"Id No:");
     EXPECT_EQ(textOf(AboutBox->handle()), L"About The Diradez 1.51");
+    const LRESULT mainIcon = SendMessageW(Main->handle(), WM_GETICON, ICON_SMALL, 0);
+    EXPECT_NE(mainIcon, 0);
+    EXPECT_EQ(SendMessageW(Much->handle(), WM_GETICON, ICON_SMALL, 0), mainIcon) << "the list shows the program's icon";
 }
 
 TEST_F(StartupTest, MissingLayoutShowsTheErrorAndEndsWithOne) {

@@ -54,7 +54,7 @@ TEST(LayoutParser, ReadsTheWindowAndEveryControlSetting) {
     EXPECT_EQ(layout.border, Border::single);
     EXPECT_TRUE(layout.systemMenu);
     EXPECT_TRUE(layout.minimizeButton);
-    EXPECT_EQ(layout.font, (FontSpec{L"MS Sans Serif", -11, false}));
+    EXPECT_EQ(layout.font, (Font{L"MS Sans Serif", -11, false}));
     EXPECT_EQ(layout.icon, L"MAINICON");
     ASSERT_EQ(layout.controls.size(), 3u);
 
@@ -64,7 +64,7 @@ TEST(LayoutParser, ReadsTheWindowAndEveryControlSetting) {
     EXPECT_EQ(city.line, 10);
     EXPECT_EQ(city.box, (Box{8, 8, 81, 20}));
     EXPECT_EQ(city.text, L"   户籍地");
-    EXPECT_EQ(city.font, (FontSpec{L"宋体", -12, false}));
+    EXPECT_EQ(city.font, (Font{L"宋体", -12, false}));
     EXPECT_TRUE(city.tabStop);
     EXPECT_EQ(city.itemHeight, 12);
     EXPECT_EQ(city.dropDownRows, 8);
@@ -77,7 +77,7 @@ TEST(LayoutParser, ReadsTheWindowAndEveryControlSetting) {
 
     const ControlLayout& link = layout.controls[2];
     EXPECT_EQ(link.parent, "Holder");
-    EXPECT_EQ(link.font, (FontSpec{L"宋体", -12, true}));
+    EXPECT_EQ(link.font, (Font{L"宋体", -12, true}));
     EXPECT_EQ(link.textColor, Color::blue);
     EXPECT_FALSE(link.tabStop);
 }

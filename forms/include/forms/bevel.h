@@ -7,7 +7,7 @@ namespace forms {
 
 class Bevel : public GraphicControl {
 public:
-    explicit Bevel(const ControlLayout& layout) : GraphicControl(layout) {}
+    Bevel(const ControlLayout& layout, const Site& site) : GraphicControl(layout, site) {}
 
     void paint(HDC dc) const override;
 };

@@ -17,6 +17,10 @@ public:
 
     void arrange(UINT dpi, HFONT font) override;
     void notify(WORD code) override;
+
+private:
+    // Sets the list's row height and how many rows it drops down.
+    void fitList(UINT dpi);
 };
 
 }  // namespace forms

@@ -12,19 +12,22 @@
 
 namespace forms {
 
-// Where and how a windowed control is created.
+// Where and how a control is created.
 struct Site {
     HWND parent = nullptr;
     int id = 0;       // the child window identifier, unique on the form
     DWORD style = 0;  // WS_CHILD, WS_VISIBLE, WS_TABSTOP and WS_GROUP as the form decides
     HINSTANCE resources = nullptr;
+    UINT dpi = 96;         // the control starts scaled for this DPI
+    HFONT font = nullptr;  // and with this font
 };
 
 class Control : public Component {
 public:
     const ControlLayout& layout() const { return layout_; }
 
-    // Puts the control at its layout box scaled for dpi and gives it font.
+    // Puts the control at its layout box scaled for dpi and gives it font, when the DPI
+    // changes after the control was made.
     virtual void arrange(UINT dpi, HFONT font) = 0;
 
 protected:
@@ -52,7 +55,8 @@ public:
     virtual HBRUSH background(HDC dc);
 
 protected:
-    // Creates the child window; throws Win32Error naming the control.
+    // Creates the child window in its place, with its font; throws Win32Error naming the
+    // control.
     WindowedControl(const ControlLayout& layout,
                     const Site& site,
                     const wchar_t* className,
@@ -71,7 +75,7 @@ public:
     virtual void paint(HDC dc) const = 0;
 
 protected:
-    using Control::Control;
+    GraphicControl(const ControlLayout& layout, const Site& site);
 
     const RECT& rect() const { return rect_; }
     HFONT font() const { return font_; }

@@ -18,8 +18,8 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The font for spec at this cache's DPI, made on first use. Throws Win32Error.
-    HFONT get(const FontSpec& spec);
+    // The font wanted, at this cache's DPI, made on first use. Throws Win32Error.
+    HFONT get(const Font& wanted);
 
 private:
     using Key = std::tuple<std::wstring, int, bool>;

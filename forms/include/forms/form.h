@@ -28,7 +28,6 @@ public:
 
     using Window::application;
 
-    const FormLayout& layout() const { return layout_; }
     bool visible() const;
 
     // Shows the form where its layout puts it and activates it.
@@ -52,10 +51,13 @@ private:
     Form(Application& app, FormLayout layout);
 
     void loadIcons();
-    void build();
-    // Scales the window and its controls for dpi; placed at suggested when the system gives
-    // a place, else where the layout says.
+    // Makes the controls, scaled for dpi.
+    void build(UINT dpi);
+    // Scales the controls for a new dpi, then the window.
     void arrange(UINT dpi, const RECT* suggested);
+    // Sizes the window for dpi and puts it at suggested when the system gives a place, else
+    // where the layout says.
+    void place(UINT dpi, const RECT* suggested);
     Control& controlNamed(std::string_view name) const;
     WindowedControl* controlOf(HWND window) const;
     void paint();

@@ -9,7 +9,7 @@ namespace forms {
 class Image : public GraphicControl {
 public:
     // Loads the bitmap; throws Win32Error naming the control when it cannot.
-    Image(const ControlLayout& layout, HINSTANCE resources);
+    Image(const ControlLayout& layout, const Site& site);
     ~Image() override;
 
     void paint(HDC dc) const override;

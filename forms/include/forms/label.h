@@ -9,7 +9,7 @@ namespace forms {
 
 class Label : public GraphicControl {
 public:
-    explicit Label(const ControlLayout& layout) : GraphicControl(layout) {}
+    Label(const ControlLayout& layout, const Site& site) : GraphicControl(layout, site) {}
 
     const std::wstring& text() const { return layout().text; }
 

@@ -25,12 +25,12 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-struct FontSpec {
+struct Font {
     std::wstring face;
     int height = 0;  // negative: character height in pixels at 96 DPI, as LOGFONT has it
     bool underline = false;
 
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 // Named colours a layout may ask for.
@@ -47,7 +47,7 @@ struct ControlLayout {
     std::string parent;  // a panel's name, or empty for the window itself
     Box box;
     std::wstring text;
-    std::optional<FontSpec> font;  // none: the window's font
+    std::optional<Font> font;  // none: the window's font
     bool tabStop = false;
     bool checked = false;                  // radio button
     std::vector<std::wstring> items;       // combo box
@@ -76,7 +76,7 @@ struct FormLayout {
     Border border = Border::single;
     bool systemMenu = false;
     bool minimizeButton = false;
-    FontSpec font;
+    Font font;
     std::wstring icon;                    // icon resource name; empty: none
     std::vector<ControlLayout> controls;  // in creation order, which is also the tab order
 };

@@ -100,8 +100,8 @@ void ModalHelper::watch() {
             if (std::find(before_.begin(), before_.end(), window) != before_.end()) continue;
             if (!caption_.empty() && textOf(window) != caption_) continue;
             waitUntilFocused(window);
+            met_ = true;  // before meet closes the window and so lets the test's thread go on
             meet_(window);
-            met_ = true;
             const auto deadline = std::chrono::steady_clock::now() + kCloseDeadline;
             // The test's thread ends the wait too once its action returns: a main window
             // closes by ending the loop, and stays until its application goes.
