@@ -110,7 +110,8 @@ void Form::showModal() {
 void Form::loadIcons() {
     if (layout_.icon.empty()) {
         // A window without an icon of its own shows the application's, which is the main
-        // window's.
+        // window's; a dialog border shows none.
+        if (layout_.border == Border::dialog) return;
         for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
             const LRESULT icon = SendMessageW(application().handle(), WM_GETICON, size, 0);
             if (icon) SendMessageW(handle(), WM_SETICON, size, icon);
