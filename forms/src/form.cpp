@@ -81,8 +81,6 @@ Form::Form(Application& app, FormLayout layout) : Component(layout.name), Window
 
 Form::~Form() {
     destroy();
-    if (bigIcon_) DestroyIcon(bigIcon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 bool Form::visible() const {
@@ -110,7 +108,8 @@ void Form::showModal() {
 void Form::loadIcons() {
     if (layout_.icon.empty()) {
         // A window without an icon of its own shows the application's, which is the main
-        // window's.
+        // window's; a dialog border shows none.
+        if (layout_.border == Border::dialog) return;
         for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
             const LRESULT icon = SendMessageW(application().handle(), WM_GETICON, size, 0);
             if (icon) SendMessageW(handle(), WM_SETICON, size, icon);
@@ -122,10 +121,10 @@ void Form::loadIcons() {
         return static_cast<HICON>(
             check(LoadImageW(application().resources(), layout_.icon.c_str(), IMAGE_ICON, width, height, 0), failure));
     };
-    bigIcon_ = load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-    smallIcon_ = load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
-    SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    bigIcon_.reset(load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    smallIcon_.reset(load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+    SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
 }
 
 void Form::build(UINT dpi) {

@@ -401,10 +401,9 @@ private:
 
 FormLayout parseLayout(std::string_view text, std::string_view source) {
     Builder builder(source);
-    int number = 0;
-    while (!text.empty() || number == 0) {
+    for (int number = 1;; ++number) {
         const std::size_t end = text.find('\n');
-        builder.line(++number, text.substr(0, end));
+        builder.line(number, text.substr(0, end));
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }

@@ -84,6 +84,7 @@ TEST_F(StartupTest, CreatesTheWindowsInOrderWithAnEmptyHiddenList) {
     const LRESULT mainIcon = SendMessageW(Main->handle(), WM_GETICON, ICON_SMALL, 0);
     EXPECT_NE(mainIcon, 0);
     EXPECT_EQ(SendMessageW(Much->handle(), WM_GETICON, ICON_SMALL, 0), mainIcon) << "the list shows the program's icon";
+    EXPECT_EQ(SendMessageW(AboutBox->handle(), WM_GETICON, ICON_SMALL, 0), 0) << "a dialog border shows no icon";
 }
 
 TEST_F(StartupTest, MissingLayoutShowsTheErrorAndEndsWithOne) {

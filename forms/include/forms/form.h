@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "forms/component.h"
@@ -71,8 +72,9 @@ private:
     std::vector<WindowedControl*> windowed_;       // by child window identifier
     std::vector<const GraphicControl*> graphics_;  // drawn on the form itself
     std::unique_ptr<FontCache> fonts_;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)>;
+    OwnedIcon bigIcon_{nullptr, &DestroyIcon};
+    OwnedIcon smallIcon_{nullptr, &DestroyIcon};
     HWND focus_ = nullptr;  // the control to focus when the form is activated again
     bool modal_ = false;
     bool closed_ = false;
