@@ -49,8 +49,8 @@ public:
         std::wstring command = L"\"" + besideThisProgram(L"clipboard_holder.exe") + L"\" " + name;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                  &process_);
+        started_ =
+            CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_);
         if (started_) holding_ = WaitForSingleObject(held_, 30'000) == WAIT_OBJECT_0;
     }
     ~ClipboardHolder() {

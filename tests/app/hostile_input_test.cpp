@@ -52,7 +52,7 @@ std::vector<Hostile> hostileTexts() {
     texts.push_back({"every printable character", allPrintable});
     for (wchar_t c = 0x00; c <= 0x1F; ++c)
         texts.push_back({"control " + hex(c), std::wstring(L"A12") + c + L"45"});
-    texts.push_back({"control U+007F", L"A12\x7F" L"45"});
+    texts.push_back({"control U+007F", L"A12\u007F45"});
     const Hostile others[] = {
         {"Chinese", L"台北市123456789"},
         {"Chinese after the letter", L"A身份證字號"},
@@ -61,14 +61,20 @@ std::vector<Hostile> hostileTexts() {
         {"Arabic-Indic digits", L"A\x0661\x0662\x0663"},
         {"Latin-1 letters", L"é123456789"},
         {"sharp s and micro", L"ß12µ"},
-        {"dotted capital I", L"\x0130" L"123456789"},
-        {"no-break space", L"A\x00A0" L"123"},
-        {"right-to-left mark", L"A\x200F" L"123456789"},
-        {"byte order mark", L"\xFEFF" L"A123456789"},
+        {"dotted capital I", L"\u0130123456789"},
+        {"no-break space", L"A\u00A0123"},
+        {"right-to-left mark", L"A\u200F123456789"},
+        {"byte order mark", L"\uFEFFA123456789"},
         {"replacement character", L"A\xFFFD"},
-        {"surrogate pair as the letter", L"\xD83D\xDE00" L"123456789"},
-        {"surrogate pair in the rest", L"A12\xD840\xDC0B" L"45"},
-        {"lone high surrogate as the letter", L"\xD800" L"123456789"},
+        {"surrogate pair as the letter",
+         L"\xD83D\xDE00"
+         L"123456789"},
+        {"surrogate pair in the rest",
+         L"A12\xD840\xDC0B"
+         L"45"},
+        {"lone high surrogate as the letter",
+         L"\xD800"
+         L"123456789"},
         {"lone low surrogate in the rest", L"A12\xDFFF"},
         {"lone high surrogate at the end", L"A12345678\xDBFF"},
         {"digits far past the limit", L"A" + std::wstring(500, L'1')},

@@ -1,6 +1,8 @@
 #include "process_resources.h"
 
 #include <windows.h>
+
+// After windows.h, which it needs.
 #include <psapi.h>
 
 #include <cstdint>
