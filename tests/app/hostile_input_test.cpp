@@ -128,6 +128,14 @@ const Route kRoutes[] = {
     {"set", [](TMain& main, const std::wstring& text) { main.No.setText(text); }, false},
 };
 
+// What a press of Check tells the main window. Sent directly rather than as mouse messages to the
+// button: under Wine, a click right after a paste was now and then not reported as a click.
+void pressCheck(TMain& main) {
+    HWND check = main.Enter2.handle();
+    SendMessageW(main.handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(check), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(check));
+}
+
 class HostileInputTest : public ::testing::Test {
 protected:
     AppSession session;
@@ -156,7 +164,7 @@ TEST_F(HostileInputTest, CheckAnswersEveryNumberBoxTextAndKeepsIt) {
                     answer = guitest::readDialog(dialog).text;
                     closeWindow(dialog, CloseBy::clickOk);
                 });
-                click(main.Enter2.handle());
+                pressCheck(main);
                 ASSERT_TRUE(helper.met()) << "Check showed nothing";
             }
             EXPECT_EQ(answer, expectedAnswer(box));
