@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -40,9 +41,10 @@ public:
     // The control of the layout called name. Throws LayoutError when there is none of kind T.
     template <class T>
     T& control(std::string_view name) const {
-        if (auto* found = dynamic_cast<T*>(&controlNamed(name))) return *found;
-        throw LayoutError("Layout " + layout_.name + ": " + std::string(name) + " is not the kind of control " +
-                          layout_.name + " needs");
+        Control& found = controlNamed(name);
+        if (auto* typed = dynamic_cast<T*>(&found)) return *typed;
+        throw LayoutError("Layout " + layout_.name + ", line " + std::to_string(found.layout().line) + ": " +
+                          std::string(name) + " is not the kind of control " + layout_.name + " needs");
     }
 
 protected:

@@ -1,0 +1,176 @@
+// Long use of the main window: many cycles of everything a user does, after which the process
+// holds no more GDI or USER objects or private memory than after the first cycle (within a
+// small margin) and every window that was opened is gone. DIRADEZ_SOAK_CYCLES sets the number
+// of cycles (50 by default, as CI runs it).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <diradez/check.h>
+#include <diradez/clock.h>
+#include <forms/application.h>
+#include <forms/text.h>
+
+#include "app_session.h"
+#include "modal_helper.h"
+#include "process_resources.h"
+#include "user_actions.h"
+
+namespace diradez {
+namespace {
+
+using guitest::chooseItem;
+using guitest::click;
+using guitest::CloseBy;
+using guitest::closeWindow;
+using guitest::ModalHelper;
+using guitest::readDialog;
+
+// Growth allowed between the first cycle and the last: the system's own caches (fonts, the
+// clipboard's format list, the heap's free lists) may settle a little later than one cycle.
+constexpr long kObjectMargin = 4;
+constexpr long long kMemoryMargin = 1024 * 1024;
+
+int soakCycles() {
+    if (const char* text = std::getenv("DIRADEZ_SOAK_CYCLES")) {
+        const int cycles = std::atoi(text);
+        if (cycles > 0) return cycles;
+    }
+    return 50;
+}
+
+// A clock that moves on one second per cycle, so the cycles make different numbers.
+std::atomic<std::int64_t> soakSeconds{1'000'000'000};
+
+class Soak {
+public:
+    Soak(TMain& main, int lastCycle) : main_(main), lastCycle_(lastCycle) {
+        setSecondsClock([] { return soakSeconds.load(); });
+    }
+
+    void cycle(int index) {
+        soakSeconds = 1'000'000'000 + index;
+        chooseItem(main_.CityCB.handle(), index % 26);
+        click(index % 2 == 0 ? main_.Boy.handle() : main_.Girl.handle());
+
+        chooseItem(main_.CB2.handle(), 0);
+        click(main_.Enter.handle());
+        const std::wstring number = main_.No.text();
+        EXPECT_EQ(checkNumber(forms::narrow(number)), Verdict::correct) << forms::narrow(number);
+
+        expectDialog(L"身份證字號正確!");
+        std::wstring wrong = number;
+        wrong.back() = wrong.back() == L'9' ? L'0' : static_cast<wchar_t>(wrong.back() + 1);
+        main_.No.setText(wrong);
+        expectDialog(L"身份證字號錯誤!");
+        main_.No.setText(L"A12x");
+        expectDialog(L"'12x' is not a valid integer value.");
+
+        main_.No.setText(number);
+        const DWORD before = GetClipboardSequenceNumber();
+        {
+            // Copy opens no window; should another program hold the clipboard, its error box is
+            // read and closed rather than left waiting.
+            std::wstring error;
+            ModalHelper unexpected([&](HWND window) {
+                error = readDialog(window).text;
+                closeWindow(window, CloseBy::clickOk);
+            });
+            click(main_.Button1.handle());
+            EXPECT_FALSE(unexpected.met()) << "Copy failed: " << forms::narrow(error);
+        }
+        EXPECT_NE(GetClipboardSequenceNumber(), before) << "Copy put nothing on the clipboard";
+        // Wine keeps a little memory for every read of the clipboard, so its text is read
+        // only in the first cycle and the last.
+        if (index == 0 || index == lastCycle_) {
+            EXPECT_EQ(guitest::clipboardText(), number);
+        }
+
+        const struct {
+            int row;
+            int lines;
+        } batches[] = {{1, 5}, {2, 10}, {3, 20}};
+        for (const auto& batch : batches) {
+            chooseItem(main_.CB2.handle(), batch.row);
+            int lines = 0;
+            meet([&] { click(main_.Enter.handle()); },
+                 [&](HWND list) {
+                     lines = static_cast<int>(SendMessageW(GetWindow(list, GW_CHILD), EM_GETLINECOUNT, 0, 0));
+                 },
+                 CloseBy::closeBox);
+            EXPECT_EQ(lines, batch.lines);
+        }
+
+        meet([&] { click(main_.About.handle()); }, [](HWND) {}, CloseBy::closeBox);
+    }
+
+    const std::vector<HWND>& opened() const { return opened_; }
+
+private:
+    // Opens a modal window with action, reads it with read, and closes it as asked.
+    void meet(const std::function<void()>& action, const std::function<void(HWND)>& read, CloseBy how) {
+        HWND seen = nullptr;
+        {
+            ModalHelper helper([&](HWND window) {
+                seen = window;
+                read(window);
+                closeWindow(window, how);
+            });
+            action();
+        }
+        EXPECT_NE(seen, nullptr) << "no window opened";
+        if (seen) opened_.push_back(seen);
+    }
+
+    // Presses Check and expects a dialog with this text.
+    void expectDialog(const std::wstring& text) {
+        std::wstring shown;
+        meet([&] { click(main_.Enter2.handle()); }, [&](HWND dialog) { shown = readDialog(dialog).text; },
+             CloseBy::clickOk);
+        EXPECT_EQ(shown, text);
+    }
+
+    TMain& main_;
+    int lastCycle_;
+    std::vector<HWND> opened_;
+};
+
+TEST(SoakTest, LongUseLeaksNoObjectsNoMemoryAndNoWindows) {
+    const int cycles = soakCycles();
+    AppSession session;
+    Soak soak(session.main(), cycles - 1);
+    soak.cycle(0);
+    const int windowsAfterFirst = guitest::threadWindowCount();
+    const guitest::ProcessResources first = guitest::measureProcessResources();
+    for (int index = 1; index < cycles && !::testing::Test::HasFailure(); ++index) {
+        soak.cycle(index);
+        if ((index + 1) % 250 == 0) std::cout << "soak: " << index + 1 << " cycles done" << std::endl;
+    }
+    const guitest::ProcessResources last = guitest::measureProcessResources();
+
+    std::cout << "soak: " << cycles << " cycles (" << first.how << ")\n"
+              << "  GDI objects   after cycle 1: " << first.gdiObjects << "   at the end: " << last.gdiObjects << '\n'
+              << "  USER objects  after cycle 1: " << first.userObjects << "   at the end: " << last.userObjects << '\n'
+              << "  private bytes after cycle 1: " << first.privateBytes << "   at the end: " << last.privateBytes
+              << '\n'
+              << "  windows opened and closed: " << soak.opened().size() << '\n';
+    EXPECT_LE(static_cast<long>(last.gdiObjects), static_cast<long>(first.gdiObjects) + kObjectMargin);
+    EXPECT_LE(static_cast<long>(last.userObjects), static_cast<long>(first.userObjects) + kObjectMargin);
+    EXPECT_LE(static_cast<long long>(last.privateBytes), static_cast<long long>(first.privateBytes) + kMemoryMargin);
+    EXPECT_EQ(guitest::threadWindowCount(), windowsAfterFirst);
+    for (HWND window : soak.opened())
+        ASSERT_FALSE(IsWindow(window)) << "a window opened during the soak still exists";
+    EXPECT_EQ(Much, nullptr);
+    EXPECT_EQ(AboutBox, nullptr);
+}
+
+}  // namespace
+}  // namespace diradez
