@@ -45,9 +45,7 @@ int runCheck(std::vector<std::string> arguments) {
         const std::string_view name = args.optionName();
         if (name == "--help") {
             args.takeFlag();
-            Output output;
-            output.append(kHelp);
-            output.flush();
+            print(kHelp);
             return 0;
         }
         if (name == "--format") {

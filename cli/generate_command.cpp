@@ -185,9 +185,7 @@ int runGenerate(std::vector<std::string> arguments) {
         const std::string_view name = args.optionName();
         if (name == "--help") {
             args.takeFlag();
-            Output output;
-            output.append(kHelp);
-            output.flush();
+            print(kHelp);
             return 0;
         }
         if (name == "--region") {

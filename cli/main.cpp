@@ -31,12 +31,6 @@ Exit status: 0 when everything generated, or every text checked correct; 1 when 
 wrong or failed to convert, or input or output failed; 2 for a usage error.
 )help";
 
-void print(std::string_view text) {
-    Output output;
-    output.append(text);
-    output.flush();
-}
-
 int run(std::vector<std::string> arguments) {
     if (arguments.empty()) throw UsageError("no command given (see diradez-cli --help)");
     const std::string command = arguments.front();

@@ -22,4 +22,8 @@ void Output::appendLong(std::string_view text) {
     }
 }
 
+void print(std::string_view text) {
+    writeAll(Stream::output, text);
+}
+
 }  // namespace diradez::cli

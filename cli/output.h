@@ -44,4 +44,7 @@ private:
     std::size_t used_ = 0;
 };
 
+// Writes text to standard output at once, as help texts go.
+void print(std::string_view text);
+
 }  // namespace diradez::cli

@@ -65,9 +65,7 @@ int runRegions(std::vector<std::string> arguments) {
         const std::string_view name = args.optionName();
         if (name == "--help") {
             args.takeFlag();
-            Output output;
-            output.append(kHelp);
-            output.flush();
+            print(kHelp);
             return 0;
         }
         if (name == "--format") {
