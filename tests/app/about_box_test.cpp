@@ -31,20 +31,29 @@ struct AboutReading {
     bool openAfterEnterAndEsc = false;
 };
 
+// The picture's two bands.
+constexpr COLORREF kSkyBlue = RGB(0xbf, 0xe4, 0xfb);
+constexpr COLORREF kLightGrey = RGB(0xd8, 0xd8, 0xd8);
+
 bool closeTo(COLORREF colour, COLORREF expected) {
     return std::abs(GetRValue(colour) - GetRValue(expected)) <= 24 &&
            std::abs(GetGValue(colour) - GetGValue(expected)) <= 24 &&
            std::abs(GetBValue(colour) - GetBValue(expected)) <= 24;
 }
 
-// The colour at a point of the window's client area, as painted on the screen.
-COLORREF pixelAt(HWND window, int x, int y) {
+// The colour at a point of the window's client area as painted on the screen, once it shows
+// the expected colour or a second has passed: the box paints in its own thread's time.
+COLORREF pixelAt(HWND window, int x, int y, COLORREF expected) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     POINT point{x, y};
     ClientToScreen(window, &point);
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
+    COLORREF colour = CLR_INVALID;
+    for (int attempt = 0; attempt < 20 && !closeTo(colour, expected); ++attempt) {
+        if (attempt > 0) Sleep(50);
+        HDC screen = GetDC(nullptr);
+        colour = GetPixel(screen, point.x, point.y);
+        ReleaseDC(nullptr, screen);
+    }
     return colour;
 }
 
@@ -68,8 +77,8 @@ AboutReading openAbout(TMain& main, bool moveAway = false) {
         reading.contact = box.control<forms::Label>("Label3").text();
         reading.credits = box.control<forms::Label>("Label1").text();
         // The picture's box starts 8 pixels into the panel, which starts 8 into the window.
-        reading.skyBand = pixelAt(window, 16 + 40, 16 + 4);
-        reading.greyBand = pixelAt(window, 16 + 40, 16 + 38);
+        reading.skyBand = pixelAt(window, 16 + 40, 16 + 4, kSkyBlue);
+        reading.greyBand = pixelAt(window, 16 + 40, 16 + 38, kLightGrey);
         for (const UINT key : {VK_RETURN, VK_ESCAPE}) guitest::postKey(window, key);
         Sleep(300);
         SendMessageW(window, WM_NULL, 0, 0);
@@ -82,11 +91,7 @@ AboutReading openAbout(TMain& main, bool moveAway = false) {
     return reading;
 }
 
-class AboutBoxTest : public ::testing::Test {
-protected:
-    AppSession session;
-    TMain& main = session.main();
-};
+using AboutBoxTest = AppTest;
 
 TEST_F(AboutBoxTest, OpensModallyCentredWithItsTextsAndPicture) {
     const AboutReading about = openAbout(main);
@@ -100,8 +105,8 @@ TEST_F(AboutBoxTest, OpensModallyCentredWithItsTextsAndPicture) {
     EXPECT_EQ(about.version, L"版本:1.51 98/11/17");
     EXPECT_EQ(about.contact, L"e-mail :diradez@duvazevad.example");
     EXPECT_EQ(about.credits, L"Duvazevad ( http://duvazevad.example/ )");
-    EXPECT_TRUE(closeTo(about.skyBand, RGB(0xbf, 0xe4, 0xfb))) << std::hex << about.skyBand;
-    EXPECT_TRUE(closeTo(about.greyBand, RGB(0xd8, 0xd8, 0xd8))) << std::hex << about.greyBand;
+    EXPECT_TRUE(closeTo(about.skyBand, kSkyBlue)) << std::hex << about.skyBand;
+    EXPECT_TRUE(closeTo(about.greyBand, kLightGrey)) << std::hex << about.greyBand;
     EXPECT_TRUE(about.openAfterEnterAndEsc) << "Enter and Esc do not close the About box";
 }
 

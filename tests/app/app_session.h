@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include <gtest/gtest.h>
+
 #include <diradez/clock.h>
 #include <forms/application.h>
 
@@ -40,6 +42,13 @@ public:
     TMain& main() const { return *Main; }
 
     forms::Application app{GetModuleHandleW(nullptr)};
+};
+
+// A test that runs against the started program and its main window.
+class AppTest : public ::testing::Test {
+protected:
+    AppSession session;
+    TMain& main = session.main();
 };
 
 }  // namespace diradez

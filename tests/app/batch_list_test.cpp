@@ -71,11 +71,7 @@ ListReading generateBatch(TMain& main, int quantityRow) {
     return reading;
 }
 
-class BatchListTest : public ::testing::Test {
-protected:
-    AppSession session;
-    TMain& main = session.main();
-};
+using BatchListTest = AppTest;
 
 TEST_F(BatchListTest, QuantityTwentyListsTwentyValidNumbersInAWindowTheUserCannotEdit) {
     chooseItem(main.CityCB.handle(), 0);

@@ -76,11 +76,7 @@ private:
     bool holding_ = false;
 };
 
-class FaultTest : public ::testing::Test {
-protected:
-    AppSession session;
-    TMain& main = session.main();
-};
+using FaultTest = AppTest;
 
 TEST_F(FaultTest, CopyWhileAnotherProgramHoldsTheClipboardTellsTheUserAndCarriesOn) {
     chooseItem(main.CityCB.handle(), 0);

@@ -136,11 +136,7 @@ void pressCheck(TMain& main) {
                  reinterpret_cast<LPARAM>(check));
 }
 
-class HostileInputTest : public ::testing::Test {
-protected:
-    AppSession session;
-    TMain& main = session.main();
-};
+using HostileInputTest = AppTest;
 
 TEST_F(HostileInputTest, CheckAnswersEveryNumberBoxTextAndKeepsIt) {
     for (const Route& route : kRoutes) {

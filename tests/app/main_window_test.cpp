@@ -49,11 +49,7 @@ DialogReading meet(const std::function<void()>& action, CloseBy how = CloseBy::c
     return reading;
 }
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    AppSession session;
-    TMain& main = session.main();
-};
+using MainWindowTest = AppTest;
 
 TEST(MainWindowStates, ButtonsFollowTheStateTable) {
     using Step = std::function<void(TMain&)>;
