@@ -1,6 +1,7 @@
 #include "forms/panel.h"
 
 #include "forms/win32_error.h"
+#include "forms/window.h"
 
 namespace forms {
 namespace {
@@ -23,16 +24,7 @@ Panel::Panel(const ControlLayout& layout, const Site& site)
           layout,
           site,
           [] {
-              HINSTANCE instance = GetModuleHandleW(nullptr);
-              WNDCLASSEXW windowClass{};
-              windowClass.cbSize = sizeof windowClass;
-              if (!GetClassInfoExW(instance, kClassName, &windowClass)) {
-                  windowClass.lpfnWndProc = &Panel::procedure;
-                  windowClass.hInstance = instance;
-                  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-                  windowClass.lpszClassName = kClassName;
-                  check(RegisterClassExW(&windowClass), "Cannot register the panel window class");
-              }
+              registerWindowClass(kClassName, &Panel::procedure, nullptr, "panels");
               return kClassName;
           }(),
           WS_CLIPCHILDREN,

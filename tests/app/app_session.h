@@ -22,6 +22,19 @@ namespace diradez {
 
 inline constexpr std::int64_t kFixedSeconds = 1'000'000'000;
 
+// Forgets the program's windows, which die with the application that owns them.
+inline void forgetWindowGlobals() {
+    Main = nullptr;
+    Much = nullptr;
+    AboutBox = nullptr;
+}
+
+// A test that starts the program itself, and forgets its windows afterwards.
+class StartsProgramTest : public ::testing::Test {
+protected:
+    void TearDown() override { forgetWindowGlobals(); }
+};
+
 class AppSession {
 public:
     AppSession() {
@@ -32,9 +45,7 @@ public:
     }
     ~AppSession() {
         setSecondsClock(nullptr);
-        Main = nullptr;
-        Much = nullptr;
-        AboutBox = nullptr;
+        forgetWindowGlobals();
     }
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;

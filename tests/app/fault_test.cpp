@@ -130,14 +130,7 @@ TEST_F(FaultTest, ClockFailureStillMakesValidNumbers) {
     EXPECT_EQ(listed.substr(0, expected.size() - 2), expected.substr(0, expected.size() - 2));
 }
 
-class LayoutFaultTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Main = nullptr;
-        Much = nullptr;
-        AboutBox = nullptr;
-    }
-};
+using LayoutFaultTest = StartsProgramTest;
 
 TEST_F(LayoutFaultTest, BrokenOrMissingLayoutEndsStartUpWithItsWindowAndLine) {
     struct {

@@ -9,9 +9,7 @@
 #include <forms/text.h>
 
 #include "Project1.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "app_session.h"
 #include "modal_helper.h"
 #include "user_actions.h"
 
@@ -23,14 +21,7 @@ using guitest::closeWindow;
 using guitest::ModalHelper;
 using guitest::textOf;
 
-class StartupTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Main = nullptr;
-        Much = nullptr;
-        AboutBox = nullptr;
-    }
-};
+using StartupTest = StartsProgramTest;
 
 TEST_F(StartupTest, ShowsOnlyTheMainWindowUnderTheTitleAndEndsWithZeroWhenItCloses) {
     forms::Application app{GetModuleHandleW(nullptr)};

@@ -11,6 +11,10 @@ namespace forms {
 
 class Application;
 
+// Registers a window class of this module with procedure, once: later calls find it registered.
+// Throws Win32Error naming what the class is for.
+void registerWindowClass(const wchar_t* className, WNDPROC procedure, HBRUSH background, std::string_view what);
+
 class Window {
 public:
     Window(const Window&) = delete;
