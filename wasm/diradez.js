@@ -78,7 +78,7 @@
          */
         check(text) {
             const code = this.checkMany([text])[0];
-            const length = this._writeText(String(text), 0);
+            const length = writeUtf8(this._heap(), this._bytesAt, this._bytesAt + this._byteCapacity, String(text)) - this._bytesAt;
             const message = this._text(this._wasm.diradez_message(this._bytesAt, length, code));
             return {outcome: outcomeNames[code], message};
         }
@@ -144,7 +144,8 @@
         // Copies texts from first on into the module, as many as fit one round; returns how many.
         _loadRound(texts, first) {
             const count = Math.min(textsPerRound, texts.length - first);
-            let ends = new Uint32Array(this._wasm.memory.buffer, this._endsAt, count);
+            let heap = this._heap();
+            let ends = new Uint32Array(heap.buffer, this._endsAt, count);
             let used = 0;
             for (let i = 0; i < count; i++) {
                 const text = String(texts[first + i]);
@@ -152,27 +153,13 @@
                 if (used + text.length * 3 > this._byteCapacity) {
                     if (i > 0) return i;
                     this._reserveBytes(text.length * 3);
-                    ends = new Uint32Array(this._wasm.memory.buffer, this._endsAt, count);
+                    heap = this._heap();
+                    ends = new Uint32Array(heap.buffer, this._endsAt, count);
                 }
-                used = this._writeText(text, used);
+                used = writeUtf8(heap, this._bytesAt + used, this._bytesAt + this._byteCapacity, text) - this._bytesAt;
                 ends[i] = used;
             }
             return count;
-        }
-
-        // Writes text as UTF-8 at offset in the text buffer, which has room; returns its end.
-        _writeText(text, offset) {
-            const bytes = this._heap();
-            const at = this._bytesAt + offset;
-            for (let i = 0; i < text.length; i++) {
-                const unit = text.charCodeAt(i);
-                if (unit >= 0x80) {
-                    const target = bytes.subarray(at, this._bytesAt + this._byteCapacity);
-                    return offset + encoder.encodeInto(text, target).written;
-                }
-                bytes[at + i] = unit;
-            }
-            return offset + text.length;
         }
 
         _reserveBytes(capacity) {
@@ -192,6 +179,16 @@
         _text(at) {
             return decoder.decode(this._heap().subarray(at, at + this._wasm.diradez_result_length()));
         }
+    }
+
+    // Writes text as UTF-8 into heap from at, with room up to end; returns where it ends.
+    function writeUtf8(heap, at, end, text) {
+        for (let i = 0; i < text.length; i++) {
+            const unit = text.charCodeAt(i);
+            if (unit >= 0x80) return at + encoder.encodeInto(text, heap.subarray(at, end)).written;
+            heap[at + i] = unit;
+        }
+        return at + text.length;
     }
 
     function stateArguments(state) {
