@@ -42,7 +42,9 @@ try {
     );
 
     const { context, page, problems } = await openPage(browser, pageFileUrl());
-    await page.addScriptTag({ content: `(function (exports) {${validatorSource}\n})(window.taiwanIdValidator2 = {});` });
+    await page.addScriptTag({
+        content: `(function (exports) {${validatorSource}\n})(window.taiwanIdValidator2 = {});`,
+    });
     const figures = await page.evaluate(
         async ({ count, rounds }) => {
             const rules = await Diradez.load();

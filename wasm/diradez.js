@@ -26,7 +26,7 @@
      */
 
     /** The codes checkMany gives, by outcome. */
-    const outcomeCodes = Object.freeze({correct: 0, wrong: 1, conversionFailed: 2});
+    const outcomeCodes = Object.freeze({ correct: 0, wrong: 1, conversionFailed: 2 });
     /** @type {Outcome[]} */
     const outcomeNames = ['correct', 'wrong', 'conversionFailed'];
 
@@ -46,7 +46,7 @@
     // The module imports only what its C library would use to stop; it never should.
     function importsFor(module) {
         const imports = {};
-        for (const {module: name, name: field} of WebAssembly.Module.imports(module)) {
+        for (const { module: name, name: field } of WebAssembly.Module.imports(module)) {
             imports[name] = imports[name] || {};
             imports[name][field] =
                 field === 'emscripten_notify_memory_growth'
@@ -68,7 +68,9 @@
             this._outcomesAt = exports.malloc(textsPerRound);
             this._reserveBytes(textsPerRound * 16);
             /** @type {ReadonlyArray<Region>} */
-            this.regions = Object.freeze(Array.from({length: exports.diradez_region_count()}, (_, i) => this._region(i)));
+            this.regions = Object.freeze(
+                Array.from({ length: exports.diradez_region_count() }, (_, i) => this._region(i)),
+            );
         }
 
         /**
@@ -78,9 +80,11 @@
          */
         check(text) {
             const code = this.checkMany([text])[0];
-            const length = writeUtf8(this._heap(), this._bytesAt, this._bytesAt + this._byteCapacity, String(text)) - this._bytesAt;
+            const length =
+                writeUtf8(this._heap(), this._bytesAt, this._bytesAt + this._byteCapacity, String(text)) -
+                this._bytesAt;
             const message = this._text(this._wasm.diradez_message(this._bytesAt, length, code));
-            return {outcome: outcomeNames[code], message};
+            return { outcome: outcomeNames[code], message };
         }
 
         /**
@@ -90,7 +94,7 @@
          */
         checkMany(texts) {
             const outcomes = new Uint8Array(texts.length);
-            for (let first = 0; first < texts.length; ) {
+            for (let first = 0; first < texts.length;) {
                 const count = this._loadRound(texts, first);
                 this._wasm.diradez_check_many(this._bytesAt, this._endsAt, count, this._outcomesAt);
                 outcomes.set(this._heap().subarray(this._outcomesAt, this._outcomesAt + count), first);
@@ -137,7 +141,7 @@
             return Object.freeze({
                 listText: this._text(w.diradez_region_text(index)),
                 letter: String.fromCharCode(w.diradez_region_letter(index)),
-                code: Object.freeze({tens: w.diradez_region_tens(index), units: w.diradez_region_units(index)}),
+                code: Object.freeze({ tens: w.diradez_region_tens(index), units: w.diradez_region_units(index) }),
             });
         }
 
@@ -213,5 +217,5 @@
         return loading;
     }
 
-    global.Diradez = Object.freeze({load, outcomeCodes});
+    global.Diradez = Object.freeze({ load, outcomeCodes });
 })(globalThis);

@@ -87,7 +87,12 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_single_number(int letter, int tens, int
 }
 
 // A batch of count numbers from one seeding, one per line.
-EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter, int tens, int units, int sex, int count, std::uint32_t seed) {
+EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
+                                               int tens,
+                                               int units,
+                                               int sex,
+                                               int count,
+                                               std::uint32_t seed) {
     const diradez::GeneratorState state = generatorState(letter, tens, units, sex);
     diradez::RandomSource source;
     source.seed(seed);

@@ -24,7 +24,7 @@
     const AboutBox = byId('AboutBox');
 
     /** @type {{letter: string, code: {tens: number, units: number}, sex: number, batchSize: number}} */
-    const state = {letter: '', code: {tens: 0, units: 0}, sex: 1, batchSize: 0};
+    const state = { letter: '', code: { tens: 0, units: 0 }, sex: 1, batchSize: 0 };
 
     const rulesLoaded = Diradez.load();
 
@@ -47,7 +47,7 @@
 
     function showModal(dialog) {
         const returnFocus = document.activeElement;
-        dialog.addEventListener('close', () => returnFocus && returnFocus.focus(), {once: true});
+        dialog.addEventListener('close', () => returnFocus && returnFocus.focus(), { once: true });
         dialog.showModal();
     }
 
@@ -106,7 +106,7 @@
     }
 
     function Enter2Click(rules) {
-        const {outcome, message} = rules.check(No.value);
+        const { outcome, message } = rules.check(No.value);
         if (outcome === 'conversionFailed') showError(message);
         else if (outcome === 'correct') showMessage(applicationTitle, message, false);
         else showMessage('Error', message, true);

@@ -128,7 +128,9 @@ describe('the page opened from disk', () => {
             regionText: document.getElementById('CityCB').selectedOptions[0].text,
             quantities: [...document.getElementById('CB2').options].slice(1).map((o) => o.text),
             quantityText: document.getElementById('CB2').selectedOptions[0].text,
-            captions: ['Enter', 'Enter2', 'Button1', 'About', 'Label1'].map((id) => document.getElementById(id).textContent),
+            captions: ['Enter', 'Enter2', 'Button1', 'About', 'Label1'].map(
+                (id) => document.getElementById(id).textContent,
+            ),
             sexes: [...document.querySelectorAll('.sex label')].map((l) => l.textContent),
             boyChecked: document.getElementById('Boy').checked,
             focus: document.activeElement.id,
@@ -156,16 +158,18 @@ describe('the page opened from disk', () => {
 
     test('follows the desktop rules for enabling Generate, Check and Copy', async () => {
         const page = await open();
+        const states = (Enter, Enter2, Button1) => ({ Enter, Enter2, Button1 });
+        const quantity = (n) => () => page.selectOption('#CB2', { index: quantityRow[n] });
         const steps = [
-            ['type into the number box', () => page.locator('#No').pressSequentially('A1'), { Enter: false, Enter2: true, Button1: true }],
-            ['empty the number box', () => page.fill('#No', ''), { Enter: false, Enter2: false, Button1: false }],
-            ['choose a region', () => page.selectOption('#CityCB', { label: '台中市(B)' }), { Enter: true, Enter2: false, Button1: false }],
-            ['choose quantity 1', () => page.selectOption('#CB2', { index: quantityRow[1] }), { Enter: true, Enter2: true, Button1: true }],
-            ['choose quantity 5', () => page.selectOption('#CB2', { index: quantityRow[5] }), { Enter: true, Enter2: false, Button1: false }],
-            ['type with quantity 5', () => page.locator('#No').pressSequentially('B'), { Enter: true, Enter2: true, Button1: true }],
-            ['generate a batch', () => page.click('#Enter'), { Enter: true, Enter2: false, Button1: false }],
-            ['choose quantity 10', () => page.selectOption('#CB2', { index: quantityRow[10] }), { Enter: true, Enter2: false, Button1: false }],
-            ['choose quantity 1 again', () => page.selectOption('#CB2', { index: quantityRow[1] }), { Enter: true, Enter2: true, Button1: true }],
+            ['type into the number box', () => page.locator('#No').pressSequentially('A1'), states(false, true, true)],
+            ['empty the number box', () => page.fill('#No', ''), states(false, false, false)],
+            ['choose a region', () => page.selectOption('#CityCB', { label: '台中市(B)' }), states(true, false, false)],
+            ['choose quantity 1', quantity(1), states(true, true, true)],
+            ['choose quantity 5', quantity(5), states(true, false, false)],
+            ['type with quantity 5', () => page.locator('#No').pressSequentially('B'), states(true, true, true)],
+            ['generate a batch', () => page.click('#Enter'), states(true, false, false)],
+            ['choose quantity 10', quantity(10), states(true, false, false)],
+            ['choose quantity 1 again', quantity(1), states(true, true, true)],
         ];
         for (const [step, act, expected] of steps) {
             await act();
@@ -230,7 +234,10 @@ describe('the page opened from disk', () => {
             ['a123456789', { caption: applicationTitle, text: correctMessage, stopIcon: false }],
             ['A123456780', { caption: 'Error', text: wrongMessage, stopIcon: true }],
             ['A1234', { caption: 'Error', text: wrongMessage, stopIcon: true }],
-            ['A12345678 ', { caption: applicationTitle, text: "'12345678 ' is not a valid integer value.", stopIcon: true }],
+            [
+                'A12345678 ',
+                { caption: applicationTitle, text: "'12345678 ' is not a valid integer value.", stopIcon: true },
+            ],
             ['台北123', { caption: applicationTitle, text: "'北123' is not a valid integer value.", stopIcon: true }],
         ];
         for (const [text, expected] of cases) {
@@ -278,15 +285,22 @@ describe('the page opened from disk', () => {
         const number = await page.inputValue('#No');
         await page.click('#Button1');
         await page.waitForFunction((n) => navigator.clipboard.readText().then((t) => t === n), number);
-        assert.equal(await page.evaluate(() => document.getSelection().toString() || window.getSelection().toString()), number);
+        assert.equal(
+            await page.evaluate(() => document.getSelection().toString() || window.getSelection().toString()),
+            number,
+        );
 
         await page.evaluate(() => {
-            navigator.clipboard.writeText = () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError'));
+            navigator.clipboard.writeText = () =>
+                Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError'));
         });
         await page.click('#Button1');
         const message = await openMessage(page);
         assert.equal(message.caption, applicationTitle);
-        assert.match(message.text, /^Cannot copy to the clipboard: the browser refused \(Write permission denied\.\)\. .*Ctrl\+C/);
+        assert.match(
+            message.text,
+            /^Cannot copy to the clipboard: the browser refused \(Write permission denied\.\)\. .*Ctrl\+C/,
+        );
         await closeMessage(page);
     });
 
@@ -332,7 +346,9 @@ describe('the page opened from disk', () => {
             await page.click('#Enter2');
             const shown = await openMessage(page);
             assert.ok(
-                shown.text === correctMessage || shown.text === wrongMessage || shown.text.endsWith(' is not a valid integer value.'),
+                shown.text === correctMessage ||
+                    shown.text === wrongMessage ||
+                    shown.text.endsWith(' is not a valid integer value.'),
                 `${text.slice(0, 40)}: ${shown.text.slice(0, 80)}`,
             );
             await closeMessage(page);
@@ -360,7 +376,19 @@ describe('the page opened from disk', () => {
             await page.selectOption('#CB2', { index: quantityRow[20] });
             await page.click('#Enter');
             const layout = await page.evaluate(() => {
-                const ids = ['CityCB', 'No', 'Enter', 'About', 'Boy', 'Girl', 'CB2', 'Enter2', 'Button1', 'Label1', 'Memo1'];
+                const ids = [
+                    'CityCB',
+                    'No',
+                    'Enter',
+                    'About',
+                    'Boy',
+                    'Girl',
+                    'CB2',
+                    'Enter2',
+                    'Button1',
+                    'Label1',
+                    'Memo1',
+                ];
                 const boxes = ids.map((id) => {
                     const element = document.getElementById(id);
                     const box = (element.closest('label') || element).getBoundingClientRect();
@@ -379,8 +407,15 @@ describe('the page opened from disk', () => {
                     overlaps,
                 };
             });
-            assert.deepEqual(layout, { overflow: 0, outside: [], overlaps: [] }, `${viewport.width}x${viewport.height}`);
-            await page.screenshot({ path: path.join(siteDirectory(), `../web-screenshots/page-${viewport.width}.png`), fullPage: true });
+            assert.deepEqual(
+                layout,
+                { overflow: 0, outside: [], overlaps: [] },
+                `${viewport.width}x${viewport.height}`,
+            );
+            await page.screenshot({
+                path: path.join(siteDirectory(), `../web-screenshots/page-${viewport.width}.png`),
+                fullPage: true,
+            });
             const { context, problems } = opened;
             opened = undefined;
             await context.close();
@@ -416,25 +451,87 @@ describe('the page opened from disk', () => {
 describe('the JavaScript API against the native library', () => {
     // A reproducible mixture of the characters that matter to the conversion and the check.
     function mixedTexts(count) {
-        const pieces = ['A', 'a', 'Z', 'I', 'O', '1', '2', '9', '0', ' ', '+', '-', '$', 'x', 'X', 'f', 'F', '\t', '台', '😀', '\u0000', ','];
+        const pieces = [
+            'A',
+            'a',
+            'Z',
+            'I',
+            'O',
+            '1',
+            '2',
+            '9',
+            '0',
+            ' ',
+            '+',
+            '-',
+            '$',
+            'x',
+            'X',
+            'f',
+            'F',
+            '\t',
+            '台',
+            '😀',
+            '\u0000',
+            ',',
+        ];
         let state = 12345;
         const next = (n) => {
             state = (state * 1103515245 + 12345) >>> 0;
             return (state >>> 8) % n;
         };
-        return Array.from({ length: count }, () => Array.from({ length: next(13) }, () => pieces[next(pieces.length)]).join(''));
+        return Array.from({ length: count }, () =>
+            Array.from({ length: next(13) }, () => pieces[next(pieces.length)]).join(''),
+        );
     }
 
     const cases = [
-        'A123456789', 'a123456789', 'A123456780', 'A1234', '', 'A', ' ', 'A 123456789', 'A12345678 ',
-        'A$75BCD15', 'Ax75bcd15', 'A0X75BCD15', 'A$FFFFFFFF', 'A$1FFFFFFFF', 'A-123456789', 'A+123456789',
-        'A2147483647', 'A2147483648', 'A-2147483648', 'A-2147483649', '1123456789', 'I123456789', 'O123456789',
-        'W123456789', 'X123456789', 'Y123456789', 'Z123456789', 'z123456789', '台北123', 'A\t123', 'A\u0000123',
-        'A\uD800', 'A😀', '\uFEFFA123456789', 'Ａ123456789', `A${' '.repeat(60000)}5`, `A${'9'.repeat(60000)}`,
+        'A123456789',
+        'a123456789',
+        'A123456780',
+        'A1234',
+        '',
+        'A',
+        ' ',
+        'A 123456789',
+        'A12345678 ',
+        'A$75BCD15',
+        'Ax75bcd15',
+        'A0X75BCD15',
+        'A$FFFFFFFF',
+        'A$1FFFFFFFF',
+        'A-123456789',
+        'A+123456789',
+        'A2147483647',
+        'A2147483648',
+        'A-2147483648',
+        'A-2147483649',
+        '1123456789',
+        'I123456789',
+        'O123456789',
+        'W123456789',
+        'X123456789',
+        'Y123456789',
+        'Z123456789',
+        'z123456789',
+        '台北123',
+        'A\t123',
+        'A\u0000123',
+        'A\uD800',
+        'A😀',
+        '\uFEFFA123456789',
+        'Ａ123456789',
+        `A${' '.repeat(60000)}5`,
+        `A${'9'.repeat(60000)}`,
         'A12345678\u00e9',
     ];
     // Beyond 64 KiB diradez-cli shortens its messages, so these are held to its verdicts only.
-    const longTexts = [`A${' '.repeat(200000)}5`, `A${'9'.repeat(200000)}`, 'B'.repeat(300000), `台${' '.repeat(100000)}$F`];
+    const longTexts = [
+        `A${' '.repeat(200000)}5`,
+        `A${'9'.repeat(200000)}`,
+        'B'.repeat(300000),
+        `台${' '.repeat(100000)}$F`,
+    ];
 
     test('check and checkMany give the native verdicts and messages', async () => {
         const page = await open();
@@ -466,7 +563,13 @@ describe('the JavaScript API against the native library', () => {
         const page = await open();
         const seeds = [0, 1, 1000, 2 ** 31, 2 ** 32 - 1, 1734300000];
         const states = [
-            ['A', 1], ['I', 2], ['O', 1], ['X', 2], ['Z', 1], ['-', 1], ['-', 2],
+            ['A', 1],
+            ['I', 2],
+            ['O', 1],
+            ['X', 2],
+            ['Z', 1],
+            ['-', 1],
+            ['-', 2],
         ];
         const requests = [];
         for (const seed of seeds) {
@@ -479,12 +582,17 @@ describe('the JavaScript API against the native library', () => {
                 const rules = await Diradez.load();
                 const stateOf = (letter, sex) => {
                     const region = rules.regions.find((r) => r.letter === letter);
-                    return region ? { letter, code: region.code, sex } : { letter: '', code: { tens: 0, units: 0 }, sex };
+                    return region
+                        ? { letter, code: region.code, sex }
+                        : { letter: '', code: { tens: 0, units: 0 }, sex };
                 };
                 const lines = [];
                 for (const seed of seeds) {
                     for (const [letter, sex] of states) {
-                        lines.push(rules.singleNumber(stateOf(letter, sex), seed), rules.batch(stateOf(letter, sex), 20, seed).join(' '));
+                        lines.push(
+                            rules.singleNumber(stateOf(letter, sex), seed),
+                            rules.batch(stateOf(letter, sex), 20, seed).join(' '),
+                        );
                     }
                 }
                 return lines;
@@ -499,11 +607,23 @@ describe('the JavaScript API against the native library', () => {
         const api = await page.evaluate(async () => {
             const rules = await Diradez.load();
             return {
-                regions: rules.regions.map((r) => ({ name: r.listText, letter: r.letter, code: `${r.code.tens}${r.code.units}` })),
-                seeds: [rules.clockSeed(0), rules.clockSeed(1999), rules.clockSeed(1734300000999), rules.clockSeed(2 ** 32 * 1000 + 5000)],
+                regions: rules.regions.map((r) => ({
+                    name: r.listText,
+                    letter: r.letter,
+                    code: `${r.code.tens}${r.code.units}`,
+                })),
+                seeds: [
+                    rules.clockSeed(0),
+                    rules.clockSeed(1999),
+                    rules.clockSeed(1734300000999),
+                    rules.clockSeed(2 ** 32 * 1000 + 5000),
+                ],
             };
         });
-        assert.deepEqual(api.regions, nativeRegions().map(({ name, letter, code }) => ({ name, letter, code })));
+        assert.deepEqual(
+            api.regions,
+            nativeRegions().map(({ name, letter, code }) => ({ name, letter, code })),
+        );
         assert.deepEqual(api.seeds, [0, 1, 1734300000, 5]);
     });
 });
