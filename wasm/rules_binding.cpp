@@ -4,10 +4,11 @@
 // diradez_result_length().
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <diradez/bulk_check.h>
 #include <diradez/check.h>
@@ -17,6 +18,10 @@
 #include <diradez/region.h>
 
 namespace {
+
+// diradez.js reads outcomes by these codes (Diradez.outcomeCodes).
+static_assert(static_cast<int>(diradez::Outcome::correct) == 0 && static_cast<int>(diradez::Outcome::wrong) == 1 &&
+              static_cast<int>(diradez::Outcome::conversionFailed) == 2);
 
 std::string result;
 
@@ -37,10 +42,6 @@ diradez::GeneratorState generatorState(int letter, int tens, int units, int sex)
     state.code = {tens, units};
     state.sex = sex;
     return state;
-}
-
-std::optional<diradez::Region> region(int index) {
-    return diradez::regionAt(index);
 }
 
 }  // namespace
@@ -110,22 +111,22 @@ EMSCRIPTEN_KEEPALIVE int diradez_region_count() {
 
 // The list text of the region at a list index; empty outside the table.
 EMSCRIPTEN_KEEPALIVE const char* diradez_region_text(int index) {
-    const auto row = region(index);
+    const auto row = diradez::regionAt(index);
     return keep(row ? std::string(row->listText) : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_region_letter(int index) {
-    const auto row = region(index);
+    const auto row = diradez::regionAt(index);
     return row ? row->letter : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_region_tens(int index) {
-    const auto row = region(index);
+    const auto row = diradez::regionAt(index);
     return row ? row->code.tens : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_region_units(int index) {
-    const auto row = region(index);
+    const auto row = diradez::regionAt(index);
     return row ? row->code.units : 0;
 }
 
