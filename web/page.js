@@ -31,11 +31,19 @@
     // The desktop's message dialogs: the plain kind captioned with the application title, the
     // error kind captioned "Error" with the stop icon; the error display (showError) has the
     // application title and the stop icon.
+    // A message that arrives while one is open (a refused Copy answers late) waits its turn.
+    let messagesShown = Promise.resolve();
     function showMessage(caption, text, withStopIcon) {
-        byId('message-caption').textContent = caption;
-        byId('message-text').textContent = text;
-        byId('message-icon').hidden = !withStopIcon;
-        showModal(messageDialog);
+        messagesShown = messagesShown.then(
+            () =>
+                new Promise((closed) => {
+                    byId('message-caption').textContent = caption;
+                    byId('message-text').textContent = text;
+                    byId('message-icon').hidden = !withStopIcon;
+                    messageDialog.addEventListener('close', closed, { once: true });
+                    showModal(messageDialog);
+                }),
+        );
     }
 
     // As the desktop's error display: a full stop is added to a message that ends in a

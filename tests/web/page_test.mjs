@@ -302,6 +302,24 @@ describe('the page opened from disk', () => {
             /^Cannot copy to the clipboard: the browser refused \(Write permission denied\.\)\. .*Ctrl\+C/,
         );
         await closeMessage(page);
+
+        // A refusal that comes while the verdict is open waits for it to close.
+        await page.evaluate(() => {
+            navigator.clipboard.writeText = () =>
+                new Promise((_, refuse) =>
+                    setTimeout(() => refuse(new DOMException('Too late.', 'NotAllowedError')), 300),
+                );
+        });
+        await page.click('#Button1');
+        await page.click('#Enter2');
+        assert.equal((await openMessage(page)).text, correctMessage);
+        await page.waitForTimeout(500);
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() =>
+            document.getElementById('message-text').textContent.startsWith('Cannot copy to the clipboard'),
+        );
+        assert.equal(await page.isVisible('#Message'), true);
+        await closeMessage(page);
     });
 
     test('About shows the product, version and credits', async () => {
