@@ -22,19 +22,6 @@ forms::MessageKind messageKindOf(DialogKind kind) {
     return kind == DialogKind::plain ? forms::MessageKind::plain : forms::MessageKind::error;
 }
 
-// Points a global at a window for as long as the window lives.
-template <class T>
-class Current {
-public:
-    Current(T*& global, T& form) : global_(global) { global_ = &form; }
-    ~Current() { global_ = nullptr; }
-    Current(const Current&) = delete;
-    Current& operator=(const Current&) = delete;
-
-private:
-    T*& global_;
-};
-
 }  // namespace
 
 TMain::TMain(forms::Application& app)
@@ -59,6 +46,11 @@ TMain::TMain(forms::Application& app)
     Button1.OnClick = [this](forms::Component& sender) { Button1Click(sender); };
     About.OnClick = [this](forms::Component& sender) { AboutClick(sender); };
     FormCreate(*this);
+    Main = this;
+}
+
+TMain::~TMain() {
+    if (Main == this) Main = nullptr;
 }
 
 void TMain::FormCreate(forms::Component&) {
@@ -111,9 +103,7 @@ void TMain::EnterClick(forms::Component&) {
     No.setText(L"請看另一邊");
     Enter2.setEnabled(false);
     Button1.setEnabled(false);
-    TMuch& much = application().createForm<TMuch>(state_);
-    const Current<TMuch> current(Much, much);
-    application().showModalAndDestroy(much);
+    application().showModalAndDestroy(application().createForm<TMuch>(state_));
 }
 
 // A text whose rest is no integer throws ConversionError, which the error display shows.
@@ -128,9 +118,7 @@ void TMain::Button1Click(forms::Component&) {
 }
 
 void TMain::AboutClick(forms::Component&) {
-    TAboutBox& about = application().createForm<TAboutBox>();
-    const Current<TAboutBox> current(AboutBox, about);
-    application().showModalAndDestroy(about);
+    application().showModalAndDestroy(application().createForm<TAboutBox>());
 }
 
 }  // namespace diradez
