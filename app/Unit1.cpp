@@ -18,8 +18,9 @@ namespace {
 // Batch size by the row of the quantity list: "1" makes a single number.
 constexpr std::array<std::int32_t, 4> kBatchSizes{0, 5, 10, 20};
 
-forms::MessageKind messageKindOf(DialogKind kind) {
-    return kind == DialogKind::plain ? forms::MessageKind::plain : forms::MessageKind::error;
+// A correct number is told plainly, a wrong one as an error.
+forms::MessageKind messageKindOf(Verdict verdict) {
+    return verdict == Verdict::correct ? forms::MessageKind::plain : forms::MessageKind::error;
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ void TMain::EnterClick(forms::Component&) {
 // A text whose rest is no integer throws ConversionError, which the error display shows.
 void TMain::Enter2Click(forms::Component&) {
     const Verdict verdict = checkNumber(forms::narrow(No.text()));
-    application().showMessage(forms::widen(verdictMessage(verdict)), messageKindOf(verdictDialogKind(verdict)));
+    application().showMessage(forms::widen(verdictMessage(verdict)), messageKindOf(verdict));
 }
 
 void TMain::Button1Click(forms::Component&) {

@@ -1,5 +1,6 @@
 #include "forms/panel.h"
 
+#include "forms/unique_handle.h"
 #include "forms/win32_error.h"
 #include "forms/window.h"
 
@@ -39,9 +40,8 @@ void Panel::addGraphic(const GraphicControl& control) {
 void Panel::paint(HDC dc) const {
     RECT client{};
     GetClientRect(handle(), &client);
-    HBRUSH brush = CreateSolidBrush(colorRef(layout().color.value_or(Color::buttonFace)));
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    const UniqueBrush brush(CreateSolidBrush(colorRef(layout().color.value_or(Color::buttonFace))));
+    FillRect(dc, &client, brush.get());
     if (const UINT edge = edgeOf(layout().bevelOuter, layout().bevelInner)) DrawEdge(dc, &client, edge, BF_RECT);
     for (const GraphicControl* control : graphics_)
         control->paint(dc);

@@ -21,12 +21,8 @@ void registerWindowClass(const wchar_t* className, WNDPROC procedure, HBRUSH bac
     check(RegisterClassExW(&windowClass), "Cannot register the window class of " + std::string(what));
 }
 
-Window::~Window() {
-    destroy();
-}
-
 void Window::destroy() {
-    if (hwnd_) DestroyWindow(hwnd_);
+    hwnd_.reset();
 }
 
 void Window::create(const wchar_t* className,
@@ -41,20 +37,20 @@ void Window::create(const wchar_t* className,
 }
 
 LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd_, message, wParam, lParam);
+    return DefWindowProcW(handle(), message, wParam, lParam);
 }
 
 LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCCREATE) {
         self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = window;
+        self->hwnd_.reset(window);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
+        self->hwnd_.release();
         return DefWindowProcW(window, message, wParam, lParam);
     }
     std::string failure;

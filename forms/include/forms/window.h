@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "forms/unique_handle.h"
+
 namespace forms {
 
 class Application;
@@ -20,12 +22,12 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    HWND handle() const { return hwnd_; }
+    HWND handle() const { return hwnd_.get(); }
 
 protected:
     explicit Window(Application& app) : app_(app) {}
     // Destroys the window if it still exists.
-    virtual ~Window();
+    virtual ~Window() = default;
 
     Application& application() const { return app_; }
 
@@ -48,7 +50,7 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     Application& app_;
-    HWND hwnd_ = nullptr;
+    UniqueWindow hwnd_;
 };
 
 }  // namespace forms
