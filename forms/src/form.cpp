@@ -141,12 +141,8 @@ void Form::build(UINT dpi) {
     for (const ControlLayout& layout : layout_.controls) {
         Panel* panel = layout.parent.empty() ? nullptr : panels.at(layout.parent);
         HWND parent = panel ? panel->handle() : handle();
-        Site site{parent,
-                  kFirstControlId + static_cast<int>(windowed_.size()),
-                  WS_CHILD | WS_VISIBLE,
-                  application().resources(),
-                  dpi,
-                  layout.font ? fonts_->get(*layout.font) : formFont};
+        Site site{parent, kFirstControlId + static_cast<int>(windowed_.size()), WS_CHILD | WS_VISIBLE, &application(),
+                  dpi,    layout.font ? fonts_->get(*layout.font) : formFont};
         const bool windowed = isWindowed(layout.kind);
         if (windowed) {
             if (layout.tabStop) site.style |= WS_TABSTOP;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/application.h"
 #include "forms/text.h"
 #include "forms/win32_error.h"
 
@@ -9,7 +10,7 @@ namespace forms {
 
 Image::Image(const ControlLayout& layout, const Site& site) : GraphicControl(layout, site) {
     bitmap_.reset(static_cast<HBITMAP>(
-        check(LoadImageW(site.resources, layout.bitmap.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
+        check(LoadImageW(site.app->resources(), layout.bitmap.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
               "Cannot load the bitmap " + narrow(layout.bitmap) + " of " + layout.name)));
     BITMAP info{};
     GetObjectW(bitmap_.get(), sizeof info, &info);

@@ -8,17 +8,18 @@
 
 namespace forms {
 
-void registerWindowClass(const wchar_t* className, WNDPROC procedure, HBRUSH background, std::string_view what) {
+const wchar_t* Window::registerClass(const wchar_t* className, HBRUSH background, std::string_view what) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(instance, className, &windowClass)) return;
-    windowClass.lpfnWndProc = procedure;
+    if (GetClassInfoExW(instance, className, &windowClass)) return className;
+    windowClass.lpfnWndProc = &Window::procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = className;
     check(RegisterClassExW(&windowClass), "Cannot register the window class of " + std::string(what));
+    return className;
 }
 
 void Window::destroy() {
@@ -31,8 +32,8 @@ void Window::create(const wchar_t* className,
                     DWORD style,
                     HWND owner,
                     std::string_view what) {
-    registerWindowClass(className, &Window::procedure, background, what);
-    check(CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this),
+    check(CreateWindowExW(exStyle, registerClass(className, background, what), L"", style, 0, 0, 0, 0, owner, nullptr,
+                          GetModuleHandleW(nullptr), this),
           "Cannot create " + std::string(what));
 }
 
