@@ -5,15 +5,10 @@
 #include <string>
 
 #include "forms/application.h"
-#include "forms/bevel.h"
 #include "forms/button.h"
-#include "forms/combo_box.h"
+#include "forms/control_kind.h"
 #include "forms/dpi.h"
-#include "forms/edit.h"
-#include "forms/image.h"
-#include "forms/label.h"
 #include "forms/layout_resource.h"
-#include "forms/memo.h"
 #include "forms/modal_scope.h"
 #include "forms/panel.h"
 #include "forms/radio_button.h"
@@ -24,34 +19,6 @@ namespace forms {
 namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which keyboard navigation sends
-
-bool isWindowed(ControlKind kind) {
-    return kind != ControlKind::label && kind != ControlKind::image && kind != ControlKind::bevel;
-}
-
-std::unique_ptr<Control> makeControl(const ControlLayout& layout, const Site& site) {
-    switch (layout.kind) {
-        case ControlKind::button:
-            return std::make_unique<Button>(layout, site);
-        case ControlKind::radioButton:
-            return std::make_unique<RadioButton>(layout, site);
-        case ControlKind::comboBox:
-            return std::make_unique<ComboBox>(layout, site);
-        case ControlKind::edit:
-            return std::make_unique<Edit>(layout, site);
-        case ControlKind::memo:
-            return std::make_unique<Memo>(layout, site);
-        case ControlKind::panel:
-            return std::make_unique<Panel>(layout, site);
-        case ControlKind::label:
-            return std::make_unique<Label>(layout, site);
-        case ControlKind::image:
-            return std::make_unique<Image>(layout, site);
-        case ControlKind::bevel:
-            return std::make_unique<Bevel>(layout, site);
-    }
-    throw LayoutError("Layout: control " + layout.name + " is of an unknown kind");
-}
 
 DWORD styleOf(const FormLayout& layout) {
     DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
@@ -143,7 +110,8 @@ void Form::build(UINT dpi) {
         HWND parent = panel ? panel->handle() : handle();
         Site site{parent, kFirstControlId + static_cast<int>(windowed_.size()), WS_CHILD | WS_VISIBLE, &application(),
                   dpi,    layout.font ? fonts_->get(*layout.font) : formFont};
-        const bool windowed = isWindowed(layout.kind);
+        const ControlKindRow& kind = controlKind(layout.kind);
+        const bool windowed = kind.windowed;
         if (windowed) {
             if (layout.tabStop) site.style |= WS_TABSTOP;
             // Each control is a group of its own for the arrow keys, except that radio buttons
@@ -153,7 +121,7 @@ void Form::build(UINT dpi) {
                                         last->second == ControlKind::radioButton;
             if (!continuesGroup) site.style |= WS_GROUP;
         }
-        std::unique_ptr<Control> control = makeControl(layout, site);
+        std::unique_ptr<Control> control = kind.make(layout, site);
         if (windowed) {
             auto* made = static_cast<WindowedControl*>(control.get());
             windowed_.push_back(made);
