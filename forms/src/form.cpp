@@ -1,6 +1,5 @@
 #include "forms/form.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "forms/button.h"
 #include "forms/control_kind.h"
 #include "forms/dpi.h"
+#include "forms/keyboard_groups.h"
 #include "forms/layout_resource.h"
 #include "forms/modal_scope.h"
 #include "forms/panel.h"
@@ -96,52 +96,41 @@ void Form::loadIcons() {
 
 void Form::build(UINT dpi) {
     const HFONT formFont = fonts_->get(layout_.font);
-    std::map<std::string, Panel*> panels;
-    std::map<HWND, ControlKind> lastKind;              // of the windowed controls made so far, by parent
-    std::map<HWND, std::vector<RadioButton*>> radios;  // the radio group each parent is making
-    const auto closeGroup = [&](HWND parent) {
-        for (RadioButton* radio : radios[parent])
-            radio->setGroup(radios[parent]);
-        radios[parent].clear();
-    };
-
-    for (const ControlLayout& layout : layout_.controls) {
-        Panel* panel = layout.parent.empty() ? nullptr : panels.at(layout.parent);
-        HWND parent = panel ? panel->handle() : handle();
-        Site site{parent, kFirstControlId + static_cast<int>(windowed_.size()), WS_CHILD | WS_VISIBLE, &application(),
-                  dpi,    layout.font ? fonts_->get(*layout.font) : formFont};
+    const std::vector<ControlLayout>& layouts = layout_.controls;
+    const std::vector<std::size_t> groups = keyboardGroups(layouts);
+    std::vector<std::vector<RadioButton*>> radioGroups(layouts.size());  // by the group's first control
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        const ControlLayout& layout = layouts[index];
         const ControlKindRow& kind = controlKind(layout.kind);
-        const bool windowed = kind.windowed;
-        if (windowed) {
+        Panel* panel = layout.parent.empty() ? nullptr : &control<Panel>(layout.parent);
+        Site site{panel ? panel->handle() : handle(),
+                  kFirstControlId + static_cast<int>(windowed_.size()),
+                  WS_CHILD | WS_VISIBLE,
+                  &application(),
+                  dpi,
+                  layout.font ? fonts_->get(*layout.font) : formFont};
+        if (kind.windowed) {
             if (layout.tabStop) site.style |= WS_TABSTOP;
-            // Each control is a group of its own for the arrow keys, except that radio buttons
-            // in a row form one group.
-            const auto last = lastKind.find(parent);
-            const bool continuesGroup = layout.kind == ControlKind::radioButton && last != lastKind.end() &&
-                                        last->second == ControlKind::radioButton;
-            if (!continuesGroup) site.style |= WS_GROUP;
+            if (groups[index] == index) site.style |= WS_GROUP;
         }
-        std::unique_ptr<Control> control = kind.make(layout, site);
-        if (windowed) {
-            auto* made = static_cast<WindowedControl*>(control.get());
-            windowed_.push_back(made);
-            lastKind[parent] = layout.kind;
-            if (layout.kind == ControlKind::radioButton)
-                radios[parent].push_back(static_cast<RadioButton*>(made));
-            else
-                closeGroup(parent);
-            if (layout.kind == ControlKind::panel) panels[layout.name] = static_cast<Panel*>(made);
+        std::unique_ptr<Control> made = kind.make(layout, site);
+        if (kind.windowed) {
+            windowed_.push_back(static_cast<WindowedControl*>(made.get()));
         } else {
-            const auto& graphic = static_cast<const GraphicControl&>(*control);
+            const auto& graphic = static_cast<const GraphicControl&>(*made);
             if (panel)
                 panel->addGraphic(graphic);
             else
                 graphics_.push_back(&graphic);
         }
-        controls_.push_back(std::move(control));
+        if (layout.kind == ControlKind::radioButton)
+            radioGroups[groups[index]].push_back(static_cast<RadioButton*>(made.get()));
+        controls_.push_back(std::move(made));
     }
-    for (auto& [parent, group] : radios)
-        closeGroup(parent);
+    for (const std::vector<RadioButton*>& group : radioGroups) {
+        for (RadioButton* radio : group)
+            radio->setGroup(group);
+    }
 }
 
 void Form::arrange(UINT dpi, const RECT* suggested) {
