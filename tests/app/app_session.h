@@ -13,6 +13,7 @@
 
 #include <diradez/clock.h>
 #include <forms/application.h>
+#include <forms/text.h>
 
 #include "Project1.h"
 #include "Unit1.h"
@@ -76,6 +77,18 @@ inline HWND meet(const std::function<void()>& action,
     }
     EXPECT_NE(seen, nullptr) << "no " << what << " opened";
     return seen;
+}
+
+// Presses Copy, which opens no window. Should one open all the same (the error box of a busy
+// clipboard), the test fails with its text, and it is closed rather than left waiting.
+inline void pressCopyExpectingNoWindow(TMain& main) {
+    std::wstring shown;
+    ModalHelper unexpected([&](HWND window) {
+        shown = readDialog(window).text;
+        closeWindow(window, CloseBy::clickOk);
+    });
+    click(main.Button1.handle());
+    EXPECT_FALSE(unexpected.met()) << "Copy showed: " << forms::narrow(shown);
 }
 
 }  // namespace diradez

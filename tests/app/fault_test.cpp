@@ -105,15 +105,7 @@ TEST_F(FaultTest, CopyWithTheNumberBoxEmptiedLeavesAnotherProgramsTextOnTheClipb
     ASSERT_EQ(main.No.text(), L"");
     ASSERT_TRUE(main.Button1.enabled());
     const DWORD before = GetClipboardSequenceNumber();
-    {
-        std::wstring error;
-        ModalHelper unexpected([&](HWND window) {
-            error = readDialog(window).text;
-            closeWindow(window, CloseBy::clickOk);
-        });
-        click(main.Button1.handle());
-        EXPECT_FALSE(unexpected.met()) << "Copy showed: " << forms::narrow(error);
-    }
+    pressCopyExpectingNoWindow(main);
     EXPECT_EQ(GetClipboardSequenceNumber(), before) << "Copy wrote to the clipboard";
     EXPECT_EQ(guitest::clipboardText(), theirs);
 }

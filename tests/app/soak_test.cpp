@@ -67,17 +67,7 @@ public:
 
         main_.No.setText(number);
         const DWORD before = GetClipboardSequenceNumber();
-        {
-            // Copy opens no window; should another program hold the clipboard, its error box is
-            // read and closed rather than left waiting.
-            std::wstring error;
-            ModalHelper unexpected([&](HWND window) {
-                error = readDialog(window).text;
-                closeWindow(window, CloseBy::clickOk);
-            });
-            click(main_.Button1.handle());
-            EXPECT_FALSE(unexpected.met()) << "Copy failed: " << forms::narrow(error);
-        }
+        pressCopyExpectingNoWindow(main_);
         EXPECT_NE(GetClipboardSequenceNumber(), before) << "Copy put nothing on the clipboard";
         // Wine keeps a little memory for every read of the clipboard, so its text is read
         // only in the first cycle and the last.
