@@ -41,7 +41,7 @@ private:
     Handle handle_{};
 };
 
-namespace release {
+namespace closers {
 inline void gdiObject(HGDIOBJ object) {
     DeleteObject(object);
 }
@@ -60,16 +60,16 @@ inline void globalMemory(HGLOBAL memory) {
 inline void clipboard(BOOL) {
     CloseClipboard();
 }
-}  // namespace release
+}  // namespace closers
 
-using UniqueFont = UniqueHandle<HFONT, &release::gdiObject>;
-using UniqueBitmap = UniqueHandle<HBITMAP, &release::gdiObject>;
-using UniqueBrush = UniqueHandle<HBRUSH, &release::gdiObject>;
-using UniqueMemoryDc = UniqueHandle<HDC, &release::memoryDc>;
-using UniqueIcon = UniqueHandle<HICON, &release::icon>;
-using UniqueWindow = UniqueHandle<HWND, &release::window>;
-using UniqueGlobalMemory = UniqueHandle<HGLOBAL, &release::globalMemory>;
+using UniqueFont = UniqueHandle<HFONT, &closers::gdiObject>;
+using UniqueBitmap = UniqueHandle<HBITMAP, &closers::gdiObject>;
+using UniqueBrush = UniqueHandle<HBRUSH, &closers::gdiObject>;
+using UniqueMemoryDc = UniqueHandle<HDC, &closers::memoryDc>;
+using UniqueIcon = UniqueHandle<HICON, &closers::icon>;
+using UniqueWindow = UniqueHandle<HWND, &closers::window>;
+using UniqueGlobalMemory = UniqueHandle<HGLOBAL, &closers::globalMemory>;
 // The clipboard, opened: holds OpenClipboard's TRUE and closes the clipboard.
-using OpenedClipboard = UniqueHandle<BOOL, &release::clipboard>;
+using OpenedClipboard = UniqueHandle<BOOL, &closers::clipboard>;
 
 }  // namespace forms
