@@ -16,10 +16,10 @@
 // Values are separated by blanks. A value holding blanks or '#' is written in double quotes,
 // where \" and \\ stand for " and \. Numbers are decimal pixels at 96 DPI. Indentation is free.
 // Each setting may be given once per section, except item. The kinds of control and the
-// settings each takes are listed in the table of kinds in control_kind.cpp. Colours: black blue window window-text
-// button-face. Bevel cuts: none raised lowered. The window needs caption, client, position, border and font; every
-// control needs a box. Controls are created in the order given, which is also the tab order; a parent is a panel named
-// above.
+// settings each takes are listed in the table of kinds in control_kind.cpp. Colours: black blue
+// window window-text button-face. Bevel cuts: none raised lowered. The window needs caption,
+// client, position, border and font; every control needs a box. Controls are created in the
+// order given, which is also the tab order; a parent is a panel named above.
 #include "forms/layout_parser.h"
 
 #include <array>

@@ -17,19 +17,24 @@ TEST(CheckNumber, JudgesTextThatConverts) {
         const char* text;
         Verdict verdict;
     } cases[] = {
-        {"A123456789", Verdict::correct}, {"a123456789", Verdict::correct},  // the letter is upper-cased first
-        {"A123456780", Verdict::wrong},   {"A1234", Verdict::wrong},  // read as 000001234: expected 9, last digit 4
-        {"I100000003", Verdict::correct},                             // I counts 3 and 4
-        {"I100000009", Verdict::wrong},  // ...not 1 and 8 as its place in the alphabet would
-        {"O100000004", Verdict::correct}, {"X100000009", Verdict::correct}, {"Z299999992", Verdict::correct},
-        {"A800000000", Verdict::wrong},  // any position 2 digit may pass, but not this one
-        {"A800000005", Verdict::correct}, {"A-12345678", Verdict::wrong},  // signed values are never correct
-        {"A 12345678", Verdict::wrong},                                    // a leading blank converts
-        {"A1234567890", Verdict::wrong},                                   // eleven characters
-        {"152510024", Verdict::wrong},   // made before any region: '1' is no region letter
-        {"1123456789", Verdict::wrong},  // ten characters, but no letter
-        {"@123456789", Verdict::wrong},   {"台123456789", Verdict::wrong},  // the first character, not byte, is the
-                                                                            // letter
+        {"A123456789", Verdict::correct},
+        {"a123456789", Verdict::correct},  // the letter is upper-cased first
+        {"A123456780", Verdict::wrong},
+        {"A1234", Verdict::wrong},          // read as 000001234: expected 9, last digit 4
+        {"I100000003", Verdict::correct},   // I counts 3 and 4
+        {"I100000009", Verdict::wrong},     // ...not 1 and 8 as its place in the alphabet would
+        {"O100000004", Verdict::correct},
+        {"X100000009", Verdict::correct},
+        {"Z299999992", Verdict::correct},
+        {"A800000000", Verdict::wrong},     // any position 2 digit may pass, but not this one
+        {"A800000005", Verdict::correct},
+        {"A-12345678", Verdict::wrong},     // signed values are never correct
+        {"A 12345678", Verdict::wrong},     // a leading blank converts
+        {"A1234567890", Verdict::wrong},    // eleven characters
+        {"152510024", Verdict::wrong},      // made before any region: '1' is no region letter
+        {"1123456789", Verdict::wrong},     // ten characters, but no letter
+        {"@123456789", Verdict::wrong},
+        {"台123456789", Verdict::wrong},    // the first character, not byte, is the letter
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,8 +45,8 @@ TEST(CheckNumber, JudgesTextThatConverts) {
 // Without the shape rule each of these would be judged correct: their rest converts to a value
 // whose digits satisfy the sum.
 TEST(CheckNumber, OnlyALetterAndNineDigitsCanBeCorrect) {
-    for (const char* text :
-         {"B0", "B-0", "Ax75BCD15", "A$75BCD15", "A0x75BCD15", "A+123456789", "A  123456789", "A0123456789"}) {
+    for (const char* text : {"B0", "B-0", "Ax75BCD15", "A$75BCD15", "A0x75BCD15", "A+123456789", "A  123456789",
+                             "A0123456789"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(checkNumber(text), Verdict::wrong);
     }
@@ -73,12 +78,8 @@ TEST(CheckNumber, RestThatIsNoIntegerRaisesTheConversionMessage) {
 }
 
 TEST(CheckNumber, MalformedUtf8SplitsAfterOneByte) {
-    EXPECT_EQ(checkNumber("\xE5"
-                          "123"),
-              Verdict::wrong);  // truncated lead byte
-    EXPECT_EQ(checkNumber("\x80"
-                          "123"),
-              Verdict::wrong);  // stray continuation byte
+    EXPECT_EQ(checkNumber("\xE5" "123"), Verdict::wrong);  // truncated lead byte
+    EXPECT_EQ(checkNumber("\x80" "123"), Verdict::wrong);  // stray continuation byte
     EXPECT_THROW(checkNumber("\xE5\x80"), ConversionError);
 }
 
