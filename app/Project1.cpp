@@ -12,9 +12,9 @@ namespace diradez {
 
 void createForms(forms::Application& app) {
     app.setTitle(kApplicationTitle);
-    Main = &app.createForm<TMain>();
-    Much = &app.createForm<TMuch>(Main->state());
-    AboutBox = &app.createForm<TAboutBox>();
+    const TMain& main = app.createForm<TMain>();
+    app.createForm<TMuch>(main.state());
+    app.createForm<TAboutBox>();
 }
 
 int runProject(forms::Application& app) {

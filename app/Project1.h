@@ -4,9 +4,11 @@
 
 #include <forms/application.h>
 
+#include "diradez_version.h"
+
 namespace diradez {
 
-inline constexpr wchar_t kApplicationTitle[] = L"Diradez 1.51";
+inline constexpr wchar_t kApplicationTitle[] = L"Diradez " DIRADEZ_VERSION_WTEXT;
 
 // Sets the title, then creates Main (the main window) and the hidden Much and AboutBox.
 void createForms(forms::Application& app);

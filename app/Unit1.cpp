@@ -18,22 +18,10 @@ namespace {
 // Batch size by the row of the quantity list: "1" makes a single number.
 constexpr std::array<std::int32_t, 4> kBatchSizes{0, 5, 10, 20};
 
-forms::MessageKind messageKindOf(DialogKind kind) {
-    return kind == DialogKind::plain ? forms::MessageKind::plain : forms::MessageKind::error;
+// A correct number is told plainly, a wrong one as an error.
+forms::MessageKind messageKindOf(Verdict verdict) {
+    return verdict == Verdict::correct ? forms::MessageKind::plain : forms::MessageKind::error;
 }
-
-// Points a global at a window for as long as the window lives.
-template <class T>
-class Current {
-public:
-    Current(T*& global, T& form) : global_(global) { global_ = &form; }
-    ~Current() { global_ = nullptr; }
-    Current(const Current&) = delete;
-    Current& operator=(const Current&) = delete;
-
-private:
-    T*& global_;
-};
 
 }  // namespace
 
@@ -59,6 +47,11 @@ TMain::TMain(forms::Application& app)
     Button1.OnClick = [this](forms::Component& sender) { Button1Click(sender); };
     About.OnClick = [this](forms::Component& sender) { AboutClick(sender); };
     FormCreate(*this);
+    Main = this;
+}
+
+TMain::~TMain() {
+    if (Main == this) Main = nullptr;
 }
 
 void TMain::FormCreate(forms::Component&) {
@@ -111,15 +104,13 @@ void TMain::EnterClick(forms::Component&) {
     No.setText(L"請看另一邊");
     Enter2.setEnabled(false);
     Button1.setEnabled(false);
-    TMuch& much = application().createForm<TMuch>(state_);
-    const Current<TMuch> current(Much, much);
-    application().showModalAndDestroy(much);
+    application().showModalAndDestroy(application().createForm<TMuch>(state_));
 }
 
 // A text whose rest is no integer throws ConversionError, which the error display shows.
 void TMain::Enter2Click(forms::Component&) {
     const Verdict verdict = checkNumber(forms::narrow(No.text()));
-    application().showMessage(forms::widen(verdictMessage(verdict)), messageKindOf(verdictDialogKind(verdict)));
+    application().showMessage(forms::widen(verdictMessage(verdict)), messageKindOf(verdict));
 }
 
 void TMain::Button1Click(forms::Component&) {
@@ -128,9 +119,7 @@ void TMain::Button1Click(forms::Component&) {
 }
 
 void TMain::AboutClick(forms::Component&) {
-    TAboutBox& about = application().createForm<TAboutBox>();
-    const Current<TAboutBox> current(AboutBox, about);
-    application().showModalAndDestroy(about);
+    application().showModalAndDestroy(application().createForm<TAboutBox>());
 }
 
 }  // namespace diradez

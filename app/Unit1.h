@@ -15,7 +15,9 @@ namespace diradez {
 
 class TMain : public forms::Form {
 public:
+    // Made, it is the window Main points at until it is destroyed or a newer one is made.
     explicit TMain(forms::Application& app);
+    ~TMain() override;
 
     forms::ComboBox& CityCB;
     forms::Edit& No;

@@ -9,6 +9,11 @@ TMuch* Much = nullptr;
 TMuch::TMuch(forms::Application& app, const GeneratorState& state)
     : Form(app, L"MUCH"), Memo1(control<forms::Memo>("Memo1")), state_(state) {
     FormCreate(*this);
+    Much = this;
+}
+
+TMuch::~TMuch() {
+    if (Much == this) Much = nullptr;
 }
 
 void TMuch::FormCreate(forms::Component&) {

@@ -11,8 +11,10 @@ namespace diradez {
 
 class TMuch : public forms::Form {
 public:
-    // state: the main window's choices; its batch size says how many numbers to list.
+    // state: the main window's choices; its batch size says how many numbers to list. Made,
+    // it is the window Much points at until it is destroyed or a newer one is made.
     TMuch(forms::Application& app, const GeneratorState& state);
+    ~TMuch() override;
 
     forms::Memo& Memo1;
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "forms/message_dialog.h"
 #include "forms/text.h"
 #include "forms/win32_error.h"
 #include "forms/window.h"
@@ -155,17 +154,14 @@ void Application::runModalLoop(const bool& done) {
 }
 
 void Application::showMessage(std::wstring_view text, MessageKind kind) {
-    if (kind == MessageKind::plain)
-        showMessageDialog(*this, title_, text, MessageIcon::none);
-    else
-        showMessageDialog(*this, L"Error", text, MessageIcon::stop);
+    showMessageDialog(*this, text, kind);
 }
 
 void Application::showException(std::string_view message) noexcept {
     std::wstring text;
     try {
         text = errorDisplayText(message);
-        showMessageDialog(*this, title_, text, MessageIcon::stop);
+        showMessageDialog(*this, text, MessageKind::failure);
         return;
     } catch (...) {
         // Our own dialog could not be made; the system's message box still tells the user.

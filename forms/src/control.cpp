@@ -9,13 +9,14 @@ WindowedControl::WindowedControl(const ControlLayout& layout,
                                  const Site& site,
                                  const wchar_t* className,
                                  DWORD style,
-                                 DWORD exStyle)
+                                 DWORD exStyle,
+                                 Window* binding)
     : Control(layout) {
     const Box& box = layout.box;
     hwnd_ = check(CreateWindowExW(
                       exStyle, className, layout.text.c_str(), site.style | style, scaled(box.left, site.dpi),
                       scaled(box.top, site.dpi), scaled(box.width, site.dpi), scaled(box.height, site.dpi), site.parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.id)), GetModuleHandleW(nullptr), nullptr),
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.id)), GetModuleHandleW(nullptr), binding),
                   "Cannot create the control " + layout.name);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(site.font), FALSE);
 }

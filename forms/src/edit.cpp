@@ -40,6 +40,9 @@ void Edit::copyToClipboard() const {
     const std::wstring all = text();
     start = std::min<DWORD>(start, static_cast<DWORD>(all.size()));
     end = std::min<DWORD>(std::max(start, end), static_cast<DWORD>(all.size()));
+    // As an edit box's own copy does, an empty selection leaves whatever another program put
+    // on the clipboard in place.
+    if (start == end) return;
     copyTextToClipboard(handle(), std::wstring_view(all).substr(start, end - start));
 }
 

@@ -8,14 +8,9 @@
 
 namespace forms {
 
-FontCache::~FontCache() {
-    for (const auto& [key, font] : fonts_)
-        DeleteObject(font);
-}
-
 HFONT FontCache::get(const Font& wanted) {
     const Key key{wanted.face, wanted.height, wanted.underline};
-    if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second.get();
     LOGFONTW logFont{};
     logFont.lfHeight = scaled(wanted.height, dpi_);
     logFont.lfWeight = FW_NORMAL;
@@ -26,9 +21,8 @@ HFONT FontCache::get(const Font& wanted) {
     logFont.lfQuality = DEFAULT_QUALITY;
     logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     wanted.face.copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    HFONT font = check(CreateFontIndirectW(&logFont), "Cannot create the font " + narrow(wanted.face));
-    fonts_.emplace(key, font);
-    return font;
+    UniqueFont font(check(CreateFontIndirectW(&logFont), "Cannot create the font " + narrow(wanted.face)));
+    return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
 }  // namespace forms

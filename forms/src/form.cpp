@@ -1,19 +1,14 @@
 #include "forms/form.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
 
 #include "forms/application.h"
-#include "forms/bevel.h"
 #include "forms/button.h"
-#include "forms/combo_box.h"
+#include "forms/control_kind.h"
 #include "forms/dpi.h"
-#include "forms/edit.h"
-#include "forms/image.h"
-#include "forms/label.h"
+#include "forms/keyboard_groups.h"
 #include "forms/layout_resource.h"
-#include "forms/memo.h"
 #include "forms/modal_scope.h"
 #include "forms/panel.h"
 #include "forms/radio_button.h"
@@ -24,34 +19,6 @@ namespace forms {
 namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which keyboard navigation sends
-
-bool isWindowed(ControlKind kind) {
-    return kind != ControlKind::label && kind != ControlKind::image && kind != ControlKind::bevel;
-}
-
-std::unique_ptr<Control> makeControl(const ControlLayout& layout, const Site& site) {
-    switch (layout.kind) {
-        case ControlKind::button:
-            return std::make_unique<Button>(layout, site);
-        case ControlKind::radioButton:
-            return std::make_unique<RadioButton>(layout, site);
-        case ControlKind::comboBox:
-            return std::make_unique<ComboBox>(layout, site);
-        case ControlKind::edit:
-            return std::make_unique<Edit>(layout, site);
-        case ControlKind::memo:
-            return std::make_unique<Memo>(layout, site);
-        case ControlKind::panel:
-            return std::make_unique<Panel>(layout, site);
-        case ControlKind::label:
-            return std::make_unique<Label>(layout, site);
-        case ControlKind::image:
-            return std::make_unique<Image>(layout, site);
-        case ControlKind::bevel:
-            return std::make_unique<Bevel>(layout, site);
-    }
-    throw LayoutError("Layout: control " + layout.name + " is of an unknown kind");
-}
 
 DWORD styleOf(const FormLayout& layout) {
     DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
@@ -129,55 +96,41 @@ void Form::loadIcons() {
 
 void Form::build(UINT dpi) {
     const HFONT formFont = fonts_->get(layout_.font);
-    std::map<std::string, Panel*> panels;
-    std::map<HWND, ControlKind> lastKind;              // of the windowed controls made so far, by parent
-    std::map<HWND, std::vector<RadioButton*>> radios;  // the radio group each parent is making
-    const auto closeGroup = [&](HWND parent) {
-        for (RadioButton* radio : radios[parent])
-            radio->setGroup(radios[parent]);
-        radios[parent].clear();
-    };
-
-    for (const ControlLayout& layout : layout_.controls) {
-        Panel* panel = layout.parent.empty() ? nullptr : panels.at(layout.parent);
-        HWND parent = panel ? panel->handle() : handle();
-        Site site{parent,
+    const std::vector<ControlLayout>& layouts = layout_.controls;
+    const std::vector<std::size_t> groups = keyboardGroups(layouts);
+    std::vector<std::vector<RadioButton*>> radioGroups(layouts.size());  // by the group's first control
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        const ControlLayout& layout = layouts[index];
+        const ControlKindRow& kind = controlKind(layout.kind);
+        Panel* panel = layout.parent.empty() ? nullptr : &control<Panel>(layout.parent);
+        Site site{panel ? panel->handle() : handle(),
                   kFirstControlId + static_cast<int>(windowed_.size()),
                   WS_CHILD | WS_VISIBLE,
-                  application().resources(),
+                  &application(),
                   dpi,
                   layout.font ? fonts_->get(*layout.font) : formFont};
-        const bool windowed = isWindowed(layout.kind);
-        if (windowed) {
+        if (kind.windowed) {
             if (layout.tabStop) site.style |= WS_TABSTOP;
-            // Each control is a group of its own for the arrow keys, except that radio buttons
-            // in a row form one group.
-            const auto last = lastKind.find(parent);
-            const bool continuesGroup = layout.kind == ControlKind::radioButton && last != lastKind.end() &&
-                                        last->second == ControlKind::radioButton;
-            if (!continuesGroup) site.style |= WS_GROUP;
+            if (groups[index] == index) site.style |= WS_GROUP;
         }
-        std::unique_ptr<Control> control = makeControl(layout, site);
-        if (windowed) {
-            auto* made = static_cast<WindowedControl*>(control.get());
-            windowed_.push_back(made);
-            lastKind[parent] = layout.kind;
-            if (layout.kind == ControlKind::radioButton)
-                radios[parent].push_back(static_cast<RadioButton*>(made));
-            else
-                closeGroup(parent);
-            if (layout.kind == ControlKind::panel) panels[layout.name] = static_cast<Panel*>(made);
+        std::unique_ptr<Control> made = kind.make(layout, site);
+        if (kind.windowed) {
+            windowed_.push_back(static_cast<WindowedControl*>(made.get()));
         } else {
-            const auto& graphic = static_cast<const GraphicControl&>(*control);
+            const auto& graphic = static_cast<const GraphicControl&>(*made);
             if (panel)
                 panel->addGraphic(graphic);
             else
                 graphics_.push_back(&graphic);
         }
-        controls_.push_back(std::move(control));
+        if (layout.kind == ControlKind::radioButton)
+            radioGroups[groups[index]].push_back(static_cast<RadioButton*>(made.get()));
+        controls_.push_back(std::move(made));
     }
-    for (auto& [parent, group] : radios)
-        closeGroup(parent);
+    for (const std::vector<RadioButton*>& group : radioGroups) {
+        for (RadioButton* radio : group)
+            radio->setGroup(group);
+    }
 }
 
 void Form::arrange(UINT dpi, const RECT* suggested) {

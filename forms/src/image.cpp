@@ -2,28 +2,26 @@
 
 #include <algorithm>
 
+#include "forms/application.h"
 #include "forms/text.h"
 #include "forms/win32_error.h"
 
 namespace forms {
 
 Image::Image(const ControlLayout& layout, const Site& site) : GraphicControl(layout, site) {
-    bitmap_ = static_cast<HBITMAP>(
-        check(LoadImageW(site.resources, layout.bitmap.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
-              "Cannot load the bitmap " + narrow(layout.bitmap) + " of " + layout.name));
+    bitmap_.reset(static_cast<HBITMAP>(
+        check(LoadImageW(site.app->resources(), layout.bitmap.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION),
+              "Cannot load the bitmap " + narrow(layout.bitmap) + " of " + layout.name)));
     BITMAP info{};
-    GetObjectW(bitmap_, sizeof info, &info);
+    GetObjectW(bitmap_.get(), sizeof info, &info);
     size_ = {info.bmWidth, info.bmHeight};
 }
 
-Image::~Image() {
-    DeleteObject(bitmap_);
-}
-
 void Image::paint(HDC dc) const {
-    HDC source = CreateCompatibleDC(dc);
-    if (!source) return;
-    const HGDIOBJ old = SelectObject(source, bitmap_);
+    const UniqueMemoryDc memory(CreateCompatibleDC(dc));
+    if (!memory) return;
+    HDC source = memory.get();
+    const HGDIOBJ old = SelectObject(source, bitmap_.get());
     const RECT& box = rect();
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
@@ -37,7 +35,6 @@ void Image::paint(HDC dc) const {
                SRCCOPY);
     }
     SelectObject(source, old);
-    DeleteDC(source);
 }
 
 }  // namespace forms

@@ -15,19 +15,11 @@
 //
 // Values are separated by blanks. A value holding blanks or '#' is written in double quotes,
 // where \" and \\ stand for " and \. Numbers are decimal pixels at 96 DPI. Indentation is free.
-// Each setting may be given once per section, except item. Kinds and the settings they take:
-//   button         box parent text font tab-stop
-//   radio-button   box parent text font tab-stop checked
-//   combo-box      box parent text font tab-stop item item-height drop-down-rows
-//   edit           box parent text font tab-stop max-length
-//   memo           box parent font tab-stop read-only
-//   label          box parent text font text-color
-//   panel          box parent color bevel-inner bevel-outer
-//   image          box parent bitmap stretch
-//   bevel          box parent
-// Colours: black blue window window-text button-face. Bevel cuts: none raised lowered. The
-// window needs caption, client, position, border and font; every control needs a box. Controls
-// are created in the order given, which is also the tab order; a parent is a panel named above.
+// Each setting may be given once per section, except item. The kinds of control and the
+// settings each takes are listed in the table of kinds in control_kind.cpp. Colours: black blue
+// window window-text button-face. Bevel cuts: none raised lowered. The window needs caption,
+// client, position, border and font; every control needs a box. Controls are created in the
+// order given, which is also the tab order; a parent is a panel named above.
 #include "forms/layout_parser.h"
 
 #include <array>
@@ -36,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/control_kind.h"
 #include "forms/text.h"
 
 namespace forms {
@@ -45,29 +38,6 @@ struct Token {
     std::string text;
     bool quoted = false;
 };
-
-constexpr unsigned bit(ControlKind kind) {
-    return 1u << static_cast<unsigned>(kind);
-}
-
-constexpr unsigned kAnyControl = (1u << 9) - 1;
-constexpr unsigned kTextControls = bit(ControlKind::button) | bit(ControlKind::radioButton) |
-                                   bit(ControlKind::comboBox) | bit(ControlKind::edit) | bit(ControlKind::label);
-constexpr unsigned kFocusable = bit(ControlKind::button) | bit(ControlKind::radioButton) | bit(ControlKind::comboBox) |
-                                bit(ControlKind::edit) | bit(ControlKind::memo);
-constexpr unsigned kFontControls = kFocusable | bit(ControlKind::label);
-
-constexpr std::array<std::pair<std::string_view, ControlKind>, 9> kKinds{{
-    {"button", ControlKind::button},
-    {"radio-button", ControlKind::radioButton},
-    {"combo-box", ControlKind::comboBox},
-    {"edit", ControlKind::edit},
-    {"memo", ControlKind::memo},
-    {"label", ControlKind::label},
-    {"panel", ControlKind::panel},
-    {"image", ControlKind::image},
-    {"bevel", ControlKind::bevel},
-}};
 
 constexpr std::array<std::pair<std::string_view, Color>, 5> kColors{{
     {"black", Color::black},
@@ -180,6 +150,10 @@ public:
         for (const auto& [name, result] : names) {
             if (name == value) return result;
         }
+        notTaken(value);
+    }
+
+    [[noreturn]] void notTaken(const std::string& value) const {
         place_.fail("'" + value + "' is not a value " + keyword() + " takes");
     }
 
@@ -248,36 +222,36 @@ constexpr std::array<FormSetting, 7> kFormSettings{{
     {"icon", [](Values& v, FormLayout& f) { f.icon = widen(v.word()); }},
 }};
 
+// Which kinds take which setting is the table of kinds' to say.
 struct ControlSetting {
     std::string_view keyword;
-    unsigned kinds;
     void (*apply)(Values&, ControlLayout&);
 };
 
 constexpr std::array<ControlSetting, 17> kControlSettings{{
-    {"box", kAnyControl,
+    {"box",
      [](Values& v, ControlLayout& c) {
          c.box.left = v.integer();
          c.box.top = v.integer();
          c.box.width = v.positive();
          c.box.height = v.positive();
      }},
-    {"parent", kAnyControl, [](Values& v, ControlLayout& c) { c.parent = v.word(); }},
-    {"text", kTextControls, [](Values& v, ControlLayout& c) { c.text = v.text(); }},
-    {"font", kFontControls, [](Values& v, ControlLayout& c) { c.font = readFont(v); }},
-    {"tab-stop", kFocusable, [](Values&, ControlLayout& c) { c.tabStop = true; }},
-    {"checked", bit(ControlKind::radioButton), [](Values&, ControlLayout& c) { c.checked = true; }},
-    {"item", bit(ControlKind::comboBox), [](Values& v, ControlLayout& c) { c.items.push_back(v.text()); }},
-    {"item-height", bit(ControlKind::comboBox), [](Values& v, ControlLayout& c) { c.itemHeight = v.positive(); }},
-    {"drop-down-rows", bit(ControlKind::comboBox), [](Values& v, ControlLayout& c) { c.dropDownRows = v.positive(); }},
-    {"max-length", bit(ControlKind::edit), [](Values& v, ControlLayout& c) { c.maxLength = v.positive(); }},
-    {"read-only", bit(ControlKind::memo), [](Values&, ControlLayout& c) { c.readOnly = true; }},
-    {"text-color", bit(ControlKind::label), [](Values& v, ControlLayout& c) { c.textColor = v.choice(kColors); }},
-    {"color", bit(ControlKind::panel), [](Values& v, ControlLayout& c) { c.color = v.choice(kColors); }},
-    {"bevel-inner", bit(ControlKind::panel), [](Values& v, ControlLayout& c) { c.bevelInner = v.choice(kCuts); }},
-    {"bevel-outer", bit(ControlKind::panel), [](Values& v, ControlLayout& c) { c.bevelOuter = v.choice(kCuts); }},
-    {"bitmap", bit(ControlKind::image), [](Values& v, ControlLayout& c) { c.bitmap = widen(v.word()); }},
-    {"stretch", bit(ControlKind::image), [](Values&, ControlLayout& c) { c.stretch = true; }},
+    {"parent", [](Values& v, ControlLayout& c) { c.parent = v.word(); }},
+    {"text", [](Values& v, ControlLayout& c) { c.text = v.text(); }},
+    {"font", [](Values& v, ControlLayout& c) { c.font = readFont(v); }},
+    {"tab-stop", [](Values&, ControlLayout& c) { c.tabStop = true; }},
+    {"checked", [](Values&, ControlLayout& c) { c.checked = true; }},
+    {"item", [](Values& v, ControlLayout& c) { c.items.push_back(v.text()); }},
+    {"item-height", [](Values& v, ControlLayout& c) { c.itemHeight = v.positive(); }},
+    {"drop-down-rows", [](Values& v, ControlLayout& c) { c.dropDownRows = v.positive(); }},
+    {"max-length", [](Values& v, ControlLayout& c) { c.maxLength = v.positive(); }},
+    {"read-only", [](Values&, ControlLayout& c) { c.readOnly = true; }},
+    {"text-color", [](Values& v, ControlLayout& c) { c.textColor = v.choice(kColors); }},
+    {"color", [](Values& v, ControlLayout& c) { c.color = v.choice(kColors); }},
+    {"bevel-inner", [](Values& v, ControlLayout& c) { c.bevelInner = v.choice(kCuts); }},
+    {"bevel-outer", [](Values& v, ControlLayout& c) { c.bevelOuter = v.choice(kCuts); }},
+    {"bitmap", [](Values& v, ControlLayout& c) { c.bitmap = widen(v.word()); }},
+    {"stretch", [](Values&, ControlLayout& c) { c.stretch = true; }},
 }};
 
 template <class Setting, std::size_t N>
@@ -332,7 +306,10 @@ private:
         closeSection();
         ControlLayout control;
         control.name = values.word();
-        control.kind = values.choice(kKinds);
+        const std::string kind = values.word();
+        const ControlKindRow* row = controlKindNamed(kind);
+        if (!row) values.notTaken(kind);
+        control.kind = row->kind;
         control.line = place_.line();
         for (const ControlLayout& other : layout_.controls) {
             if (other.name == control.name) place_.fail("a second control is named " + control.name);
@@ -355,7 +332,7 @@ private:
     void setControl(Values& values) {
         ControlLayout& control = layout_.controls.back();
         const ControlSetting* setting = find(kControlSettings, values.keyword());
-        if (!setting || !(setting->kinds & bit(control.kind))) {
+        if (!setting || !controlKind(control.kind).takes(values.keyword())) {
             place_.fail("control " + control.name + " takes no setting " + values.keyword());
         }
         noteOnce(values.keyword());

@@ -10,6 +10,7 @@
 #include "forms/application.h"
 #include "forms/dpi.h"
 #include "forms/modal_scope.h"
+#include "forms/unique_handle.h"
 #include "forms/win32_error.h"
 #include "forms/window.h"
 
@@ -25,12 +26,12 @@ constexpr int kButtonHeight = 23;
 
 class MessageDialog : public Window {
 public:
-    MessageDialog(Application& app, std::wstring_view caption, std::wstring_view text, MessageIcon icon) : Window(app) {
+    MessageDialog(Application& app, std::wstring_view text, MessageKind kind) : Window(app) {
         create(L"FormsMessageDialog", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                app.handle(), "the message dialog");
-        const std::wstring captionText(caption);
-        check(SetWindowTextW(handle(), captionText.c_str()), "Cannot set the caption of the message dialog");
+        const std::wstring caption = kind == MessageKind::error ? L"Error" : app.title();
+        check(SetWindowTextW(handle(), caption.c_str()), "Cannot set the caption of the message dialog");
         const UINT dpi = dpiOfWindow(handle());
         makeFont();
         const std::wstring message(text);
@@ -39,7 +40,7 @@ public:
         int textLeft = scaled(kMargin, dpi);
         const int top = scaled(kMargin, dpi);
         int contentHeight = textSize.cy;
-        if (icon == MessageIcon::stop) {
+        if (kind != MessageKind::plain) {
             const int iconSize = GetSystemMetrics(SM_CXICON);
             HWND picture = child(L"STATIC", L"", SS_ICON, textLeft, top, iconSize, iconSize, 0);
             SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
@@ -65,10 +66,8 @@ public:
               "Cannot place the message dialog");
     }
 
-    ~MessageDialog() override {
-        destroy();
-        if (font_) DeleteObject(font_);
-    }
+    // The window goes before the font its children show.
+    ~MessageDialog() override { destroy(); }
 
     void run() {
         const ModalScope modal(handle());
@@ -99,13 +98,13 @@ private:
         metrics.cbSize = sizeof metrics;
         check(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0),
               "Cannot read the system's message font");
-        font_ = check(CreateFontIndirectW(&metrics.lfMessageFont), "Cannot create the system's message font");
+        font_.reset(check(CreateFontIndirectW(&metrics.lfMessageFont), "Cannot create the system's message font"));
     }
 
     // The size the text takes when wrapped within half the screen width.
     SIZE measure(const std::wstring& text, UINT dpi) const {
         HDC dc = check(GetDC(handle()), "Cannot measure the message text");
-        const HGDIOBJ old = SelectObject(dc, font_);
+        const HGDIOBJ old = SelectObject(dc, font_.get());
         RECT bounds{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
@@ -126,19 +125,19 @@ private:
             CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height, handle(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr),
             "Cannot create the message dialog");
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return window;
     }
 
-    HFONT font_ = nullptr;
+    UniqueFont font_;
     HWND button_ = nullptr;
     bool closed_ = false;
 };
 
 }  // namespace
 
-void showMessageDialog(Application& app, std::wstring_view caption, std::wstring_view text, MessageIcon icon) {
-    MessageDialog dialog(app, caption, text, icon);
+void showMessageDialog(Application& app, std::wstring_view text, MessageKind kind) {
+    MessageDialog dialog(app, text, kind);
     dialog.run();
 }
 

@@ -1,7 +1,7 @@
 #include "forms/panel.h"
 
+#include "forms/unique_handle.h"
 #include "forms/win32_error.h"
-#include "forms/window.h"
 
 namespace forms {
 namespace {
@@ -20,17 +20,13 @@ UINT edgeOf(BevelCut outer, BevelCut inner) {
 }  // namespace
 
 Panel::Panel(const ControlLayout& layout, const Site& site)
-    : WindowedControl(
-          layout,
-          site,
-          [] {
-              registerWindowClass(kClassName, &Panel::procedure, nullptr, "panels");
-              return kClassName;
-          }(),
-          WS_CLIPCHILDREN,
-          WS_EX_CONTROLPARENT) {
-    SetWindowLongPtrW(handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
+    : Window(*site.app),
+      WindowedControl(layout,
+                      site,
+                      registerClass(kClassName, nullptr, "panels"),
+                      WS_CLIPCHILDREN,
+                      WS_EX_CONTROLPARENT,
+                      this) {}
 
 void Panel::addGraphic(const GraphicControl& control) {
     graphics_.push_back(&control);
@@ -39,36 +35,32 @@ void Panel::addGraphic(const GraphicControl& control) {
 void Panel::paint(HDC dc) const {
     RECT client{};
     GetClientRect(handle(), &client);
-    HBRUSH brush = CreateSolidBrush(colorRef(layout().color.value_or(Color::buttonFace)));
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    const UniqueBrush brush(CreateSolidBrush(colorRef(layout().color.value_or(Color::buttonFace))));
+    FillRect(dc, &client, brush.get());
     if (const UINT edge = edgeOf(layout().bevelOuter, layout().bevelInner)) DrawEdge(dc, &client, edge, BF_RECT);
     for (const GraphicControl* control : graphics_)
         control->paint(dc);
 }
 
-// Only draws and passes notifications on: nothing here throws.
-LRESULT CALLBACK Panel::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    const auto* self = reinterpret_cast<const Panel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT:
-            if (self) {
-                PAINTSTRUCT paint{};
-                HDC dc = BeginPaint(window, &paint);
-                self->paint(dc);
-                EndPaint(window, &paint);
-                return 0;
-            }
-            break;
+        case WM_PAINT: {
+            PAINTSTRUCT painting{};
+            HDC dc = BeginPaint(handle(), &painting);
+            paint(dc);
+            EndPaint(handle(), &painting);
+            return 0;
+        }
         case WM_COMMAND:
-            // Controls on a panel report to the form that handles them.
-            return SendMessageW(GetAncestor(window, GA_ROOT), message, wParam, lParam);
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            // The controls on a panel are the form's: it hears what they report and colours them.
+            return SendMessageW(GetAncestor(handle(), GA_ROOT), message, wParam, lParam);
         default:
-            break;
+            return Window::handleMessage(message, wParam, lParam);
     }
-    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace forms

@@ -8,25 +8,22 @@
 
 namespace forms {
 
-void registerWindowClass(const wchar_t* className, WNDPROC procedure, HBRUSH background, std::string_view what) {
+const wchar_t* Window::registerClass(const wchar_t* className, HBRUSH background, std::string_view what) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(instance, className, &windowClass)) return;
-    windowClass.lpfnWndProc = procedure;
+    if (GetClassInfoExW(instance, className, &windowClass)) return className;
+    windowClass.lpfnWndProc = &Window::procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = className;
     check(RegisterClassExW(&windowClass), "Cannot register the window class of " + std::string(what));
-}
-
-Window::~Window() {
-    destroy();
+    return className;
 }
 
 void Window::destroy() {
-    if (hwnd_) DestroyWindow(hwnd_);
+    hwnd_.reset();
 }
 
 void Window::create(const wchar_t* className,
@@ -35,26 +32,26 @@ void Window::create(const wchar_t* className,
                     DWORD style,
                     HWND owner,
                     std::string_view what) {
-    registerWindowClass(className, &Window::procedure, background, what);
-    check(CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this),
+    check(CreateWindowExW(exStyle, registerClass(className, background, what), L"", style, 0, 0, 0, 0, owner, nullptr,
+                          GetModuleHandleW(nullptr), this),
           "Cannot create " + std::string(what));
 }
 
 LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd_, message, wParam, lParam);
+    return DefWindowProcW(handle(), message, wParam, lParam);
 }
 
 LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCCREATE) {
         self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = window;
+        self->hwnd_.reset(window);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
+        self->hwnd_.release();
         return DefWindowProcW(window, message, wParam, lParam);
     }
     std::string failure;

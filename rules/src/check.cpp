@@ -52,10 +52,6 @@ std::string_view verdictMessage(Verdict verdict) {
     return verdict == Verdict::correct ? "身份證字號正確!" : "身份證字號錯誤!";
 }
 
-DialogKind verdictDialogKind(Verdict verdict) {
-    return verdict == Verdict::correct ? DialogKind::plain : DialogKind::error;
-}
-
 Verdict checkNumber(std::string_view text) {
     if (!hasNumberShape(text)) {
         toInt32(text.substr(firstCharacterLength(text)));  // a rest that is no integer throws

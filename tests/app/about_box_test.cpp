@@ -8,16 +8,9 @@
 #include <forms/label.h>
 
 #include "app_session.h"
-#include "modal_helper.h"
-#include "user_actions.h"
 
 namespace diradez {
 namespace {
-
-using guitest::click;
-using guitest::CloseBy;
-using guitest::closeWindow;
-using guitest::ModalHelper;
 
 // The About box as the user sees it while it is open.
 struct AboutReading {
@@ -61,9 +54,9 @@ COLORREF pixelAt(HWND window, int x, int y, COLORREF expected) {
 // before, moves it away from the centre when asked, to see the next one centred anew.
 AboutReading openAbout(TMain& main, bool moveAway = false) {
     AboutReading reading;
-    ModalHelper helper([&](HWND window) {
+    const auto read = [&](HWND window) {
         reading.window = window;
-        reading.caption = guitest::textOf(window);
+        reading.caption = textOf(window);
         reading.mainEnabled = IsWindowEnabled(main.handle());
         RECT rect{};
         GetWindowRect(window, &rect);
@@ -79,15 +72,14 @@ AboutReading openAbout(TMain& main, bool moveAway = false) {
         // The picture's box starts 8 pixels into the panel, which starts 8 into the window.
         reading.skyBand = pixelAt(window, 16 + 40, 16 + 4, kSkyBlue);
         reading.greyBand = pixelAt(window, 16 + 40, 16 + 38, kLightGrey);
-        for (const UINT key : {VK_RETURN, VK_ESCAPE}) guitest::postKey(window, key);
+        for (const UINT key : {VK_RETURN, VK_ESCAPE})
+            guitest::postKey(window, key);
         Sleep(300);
         SendMessageW(window, WM_NULL, 0, 0);
         reading.openAfterEnterAndEsc = IsWindowVisible(window);
         if (moveAway) SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        closeWindow(window, CloseBy::closeBox);
-    });
-    click(main.About.handle());
-    EXPECT_TRUE(helper.met()) << "no About box opened";
+    };
+    meet([&] { click(main.About.handle()); }, read, CloseBy::closeBox, "About box");
     return reading;
 }
 
@@ -121,7 +113,7 @@ TEST_F(AboutBoxTest, EachPressOpensAFreshBoxCentredAgainAndTheMainWindowCarriesO
     EXPECT_LE(std::abs(second.offCentre.y), 1);
 
     EXPECT_TRUE(IsWindowEnabled(main.handle()));
-    guitest::chooseItem(main.CityCB.handle(), 0);
+    chooseItem(main.CityCB.handle(), 0);
     click(main.Enter.handle());
     EXPECT_EQ(main.No.text().size(), 10u) << "Generate still works";
 }

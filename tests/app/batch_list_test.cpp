@@ -11,17 +11,9 @@
 #include <forms/text.h>
 
 #include "app_session.h"
-#include "modal_helper.h"
-#include "user_actions.h"
 
 namespace diradez {
 namespace {
-
-using guitest::chooseItem;
-using guitest::click;
-using guitest::CloseBy;
-using guitest::closeWindow;
-using guitest::ModalHelper;
 
 // The batch list window as the user sees it while it is open.
 struct ListReading {
@@ -51,9 +43,9 @@ std::vector<std::wstring> linesOf(HWND memo) {
 ListReading generateBatch(TMain& main, int quantityRow) {
     ListReading reading;
     chooseItem(main.CB2.handle(), quantityRow);
-    ModalHelper helper([&](HWND window) {
+    const auto read = [&](HWND window) {
         reading.window = window;
-        reading.caption = guitest::textOf(window);
+        reading.caption = textOf(window);
         reading.mainEnabled = IsWindowEnabled(main.handle());
         HWND memo = GetWindow(window, GW_CHILD);
         reading.lines = linesOf(memo);
@@ -63,11 +55,9 @@ ListReading generateBatch(TMain& main, int quantityRow) {
         PostMessageW(memo, WM_CHAR, L'x', 1);
         guitest::waitForPostedMessages(memo);
         reading.openAfterEnterEscAndTyping = IsWindowVisible(window);
-        reading.textAfterTyping = guitest::textOf(memo);
-        closeWindow(window, CloseBy::closeBox);
-    });
-    click(main.Enter.handle());
-    EXPECT_TRUE(helper.met()) << "no list window opened";
+        reading.textAfterTyping = textOf(memo);
+    };
+    meet([&] { click(main.Enter.handle()); }, read, CloseBy::closeBox, "list window");
     return reading;
 }
 

@@ -15,21 +15,10 @@
 #include <forms/application.h>
 #include <forms/text.h>
 
-#include "Project1.h"
 #include "app_session.h"
-#include "modal_helper.h"
-#include "user_actions.h"
 
 namespace diradez {
 namespace {
-
-using guitest::chooseItem;
-using guitest::click;
-using guitest::CloseBy;
-using guitest::closeWindow;
-using guitest::DialogReading;
-using guitest::ModalHelper;
-using guitest::readDialog;
 
 // A file that the build puts next to this test program.
 std::wstring besideThisProgram(const wchar_t* name) {
@@ -39,14 +28,16 @@ std::wstring besideThisProgram(const wchar_t* name) {
     return folder.substr(0, folder.find_last_of(L"\\/") + 1) + name;
 }
 
-// Another process that holds the clipboard open from construction to destruction.
+// Another process on the clipboard from construction to destruction: it holds the clipboard
+// open, or, given a text, owns that text on the clipboard.
 class ClipboardHolder {
 public:
-    ClipboardHolder() {
+    explicit ClipboardHolder(const std::wstring& text = {}) {
         const std::wstring name = L"diradez-clipboard-" + std::to_wstring(GetCurrentProcessId());
         held_ = CreateEventW(nullptr, TRUE, FALSE, (name + L"-held").c_str());
         release_ = CreateEventW(nullptr, TRUE, FALSE, (name + L"-release").c_str());
         std::wstring command = L"\"" + besideThisProgram(L"clipboard_holder.exe") + L"\" " + name;
+        if (!text.empty()) command += L" \"" + text + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         started_ =
@@ -104,6 +95,21 @@ TEST_F(FaultTest, CopyWhileAnotherProgramHoldsTheClipboardTellsTheUserAndCarries
     EXPECT_EQ(guitest::clipboardText(), number) << "Copy works again once the clipboard is free";
 }
 
+TEST_F(FaultTest, CopyWithTheNumberBoxEmptiedLeavesAnotherProgramsTextOnTheClipboard) {
+    chooseItem(main.CityCB.handle(), 0);
+    click(main.Enter.handle());
+    const std::wstring theirs = L"另一程式的文字 other text";
+    ClipboardHolder other(theirs);
+    ASSERT_TRUE(other.holding()) << "the other program could not put its text on the clipboard";
+    chooseItem(main.CB2.handle(), 0);
+    ASSERT_EQ(main.No.text(), L"");
+    ASSERT_TRUE(main.Button1.enabled());
+    const DWORD before = GetClipboardSequenceNumber();
+    pressCopyExpectingNoWindow(main);
+    EXPECT_EQ(GetClipboardSequenceNumber(), before) << "Copy wrote to the clipboard";
+    EXPECT_EQ(guitest::clipboardText(), theirs);
+}
+
 TEST_F(FaultTest, ClockFailureStillMakesValidNumbers) {
     setSecondsClock([] { return std::int64_t{-1}; });
     EXPECT_EQ(clockSeed(), 0xFFFFFFFFu);
@@ -130,9 +136,7 @@ TEST_F(FaultTest, ClockFailureStillMakesValidNumbers) {
     EXPECT_EQ(listed.substr(0, expected.size() - 2), expected.substr(0, expected.size() - 2));
 }
 
-using LayoutFaultTest = StartsProgramTest;
-
-TEST_F(LayoutFaultTest, BrokenOrMissingLayoutEndsStartUpWithItsWindowAndLine) {
+TEST(LayoutFaultTest, BrokenOrMissingLayoutEndsStartUpWithItsWindowAndLine) {
     struct {
         const wchar_t* module;
         const wchar_t* message;  // how the error display's text begins

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,18 +18,9 @@
 #include <forms/text.h>
 
 #include "app_session.h"
-#include "modal_helper.h"
-#include "user_actions.h"
 
 namespace diradez {
 namespace {
-
-using guitest::chooseItem;
-using guitest::click;
-using guitest::CloseBy;
-using guitest::closeWindow;
-using guitest::ModalHelper;
-using guitest::type;
 
 struct Hostile {
     std::string name;
@@ -85,23 +76,6 @@ std::vector<Hostile> hostileTexts() {
     return texts;
 }
 
-void putOnClipboard(const std::wstring& text) {
-    // Another program (the system's clipboard manager) may hold the clipboard for a moment.
-    bool open = false;
-    for (int attempt = 0; attempt < 100 && !open; ++attempt) {
-        open = OpenClipboard(nullptr);
-        if (!open) Sleep(20);
-    }
-    ASSERT_TRUE(open);
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
 // The dialog text Check must show for text in the number box.
 std::wstring expectedAnswer(const std::wstring& text) {
     try {
@@ -121,7 +95,7 @@ const Route kRoutes[] = {
     {"typed", [](TMain& main, const std::wstring& text) { type(main.No.handle(), text); }, true},
     {"pasted",
      [](TMain& main, const std::wstring& text) {
-         putOnClipboard(text);
+         ASSERT_TRUE(guitest::putOnClipboard(text));
          SendMessageW(main.No.handle(), WM_PASTE, 0, 0);
      },
      true},
@@ -157,7 +131,7 @@ TEST_F(HostileInputTest, CheckAnswersEveryNumberBoxTextAndKeepsIt) {
             std::wstring answer;
             {
                 ModalHelper helper([&](HWND dialog) {
-                    answer = guitest::readDialog(dialog).text;
+                    answer = readDialog(dialog).text;
                     closeWindow(dialog, CloseBy::clickOk);
                 });
                 pressCheck(main);

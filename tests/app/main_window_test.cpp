@@ -12,21 +12,9 @@
 #include <forms/text.h>
 
 #include "app_session.h"
-#include "modal_helper.h"
-#include "user_actions.h"
 
 namespace diradez {
 namespace {
-
-using guitest::chooseItem;
-using guitest::click;
-using guitest::CloseBy;
-using guitest::closeWindow;
-using guitest::DialogReading;
-using guitest::ModalHelper;
-using guitest::readDialog;
-using guitest::textOf;
-using guitest::type;
 
 // The number a single generation makes for this region row and sex at the fixed clock.
 std::wstring expectedSingle(int row, std::int32_t sex) {
@@ -38,14 +26,10 @@ std::wstring expectedSingle(int row, std::int32_t sex) {
 }
 
 // Runs an action that opens a modal window, reads that window and closes it as asked.
-DialogReading meet(const std::function<void()>& action, CloseBy how = CloseBy::clickOk) {
+DialogReading meetDialog(const std::function<void()>& action, CloseBy how = CloseBy::clickOk) {
     DialogReading reading;
-    ModalHelper helper([&](HWND window) {
-        reading = readDialog(window);
-        closeWindow(window, how);
-    });
-    action();
-    EXPECT_TRUE(helper.met()) << "no window opened";
+    meet(
+        action, [&](HWND window) { reading = readDialog(window); }, how);
     return reading;
 }
 
@@ -160,7 +144,7 @@ TEST_F(MainWindowTest, CheckShowsTheVerdictInItsDialog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(forms::narrow(c.number));
         main.No.setText(c.number);
-        const DialogReading dialog = meet([&] { click(main.Enter2.handle()); }, CloseBy::enterKey);
+        const DialogReading dialog = meetDialog([&] { click(main.Enter2.handle()); }, CloseBy::enterKey);
         EXPECT_EQ(dialog.caption, c.caption);
         EXPECT_EQ(dialog.text, c.text);
         EXPECT_EQ(dialog.icon, c.icon);
@@ -203,7 +187,7 @@ TEST_F(MainWindowTest, ConversionFailureIsShownAndTheWindowCarriesOn) {
         EXPECT_TRUE(main.Button1.enabled());
     }
     main.No.setText(L"A123456789");
-    EXPECT_EQ(meet([&] { click(main.Enter2.handle()); }).text, L"身份證字號正確!") << "the window still works";
+    EXPECT_EQ(meetDialog([&] { click(main.Enter2.handle()); }).text, L"身份證字號正確!") << "the window still works";
 }
 
 TEST_F(MainWindowTest, CopyPutsTheWholeNumberOnTheClipboard) {
@@ -250,7 +234,7 @@ TEST_F(MainWindowTest, RegionListDropsEightRowsAndQuantityListFour) {
 TEST_F(MainWindowTest, AboutOpensAFreshBoxEachTimeAndDestroysItWhenClosed) {
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
-        const DialogReading about = meet([&] { click(main.About.handle()); }, CloseBy::closeBox);
+        const DialogReading about = meetDialog([&] { click(main.About.handle()); }, CloseBy::closeBox);
         EXPECT_EQ(about.caption, L"About The Diradez 1.51");
         EXPECT_NEAR((about.rect.left + about.rect.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1)
             << "centred on the screen";

@@ -20,19 +20,10 @@
 #include <forms/text.h>
 
 #include "app_session.h"
-#include "modal_helper.h"
 #include "process_resources.h"
-#include "user_actions.h"
 
 namespace diradez {
 namespace {
-
-using guitest::chooseItem;
-using guitest::click;
-using guitest::CloseBy;
-using guitest::closeWindow;
-using guitest::ModalHelper;
-using guitest::readDialog;
 
 // Growth allowed between the first cycle and the last: the system's own caches (fonts, the
 // clipboard's format list, the heap's free lists) may settle a little later than one cycle.
@@ -76,17 +67,7 @@ public:
 
         main_.No.setText(number);
         const DWORD before = GetClipboardSequenceNumber();
-        {
-            // Copy opens no window; should another program hold the clipboard, its error box is
-            // read and closed rather than left waiting.
-            std::wstring error;
-            ModalHelper unexpected([&](HWND window) {
-                error = readDialog(window).text;
-                closeWindow(window, CloseBy::clickOk);
-            });
-            click(main_.Button1.handle());
-            EXPECT_FALSE(unexpected.met()) << "Copy failed: " << forms::narrow(error);
-        }
+        pressCopyExpectingNoWindow(main_);
         EXPECT_NE(GetClipboardSequenceNumber(), before) << "Copy put nothing on the clipboard";
         // Wine keeps a little memory for every read of the clipboard, so its text is read
         // only in the first cycle and the last.
@@ -101,40 +82,30 @@ public:
         for (const auto& batch : batches) {
             chooseItem(main_.CB2.handle(), batch.row);
             int lines = 0;
-            meet([&] { click(main_.Enter.handle()); },
-                 [&](HWND list) {
-                     lines = static_cast<int>(SendMessageW(GetWindow(list, GW_CHILD), EM_GETLINECOUNT, 0, 0));
-                 },
-                 CloseBy::closeBox);
+            track(meet([&] { click(main_.Enter.handle()); },
+                       [&](HWND list) {
+                           lines = static_cast<int>(SendMessageW(GetWindow(list, GW_CHILD), EM_GETLINECOUNT, 0, 0));
+                       },
+                       CloseBy::closeBox));
             EXPECT_EQ(lines, batch.lines);
         }
 
-        meet([&] { click(main_.About.handle()); }, [](HWND) {}, CloseBy::closeBox);
+        track(meet([&] { click(main_.About.handle()); }, [](HWND) {}, CloseBy::closeBox));
     }
 
     const std::vector<HWND>& opened() const { return opened_; }
 
 private:
-    // Opens a modal window with action, reads it with read, and closes it as asked.
-    void meet(const std::function<void()>& action, const std::function<void(HWND)>& read, CloseBy how) {
-        HWND seen = nullptr;
-        {
-            ModalHelper helper([&](HWND window) {
-                seen = window;
-                read(window);
-                closeWindow(window, how);
-            });
-            action();
-        }
-        EXPECT_NE(seen, nullptr) << "no window opened";
-        if (seen) opened_.push_back(seen);
+    // Notes a window that was opened, to see it gone at the end.
+    void track(HWND window) {
+        if (window) opened_.push_back(window);
     }
 
     // Presses Check and expects a dialog with this text.
     void expectDialog(const std::wstring& text) {
         std::wstring shown;
-        meet([&] { click(main_.Enter2.handle()); }, [&](HWND dialog) { shown = readDialog(dialog).text; },
-             CloseBy::clickOk);
+        track(meet([&] { click(main_.Enter2.handle()); }, [&](HWND dialog) { shown = readDialog(dialog).text; },
+                   CloseBy::clickOk));
         EXPECT_EQ(shown, text);
     }
 

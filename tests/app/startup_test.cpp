@@ -8,22 +8,12 @@
 #include <forms/application.h>
 #include <forms/text.h>
 
-#include "Project1.h"
 #include "app_session.h"
-#include "modal_helper.h"
-#include "user_actions.h"
 
 namespace diradez {
 namespace {
 
-using guitest::CloseBy;
-using guitest::closeWindow;
-using guitest::ModalHelper;
-using guitest::textOf;
-
-using StartupTest = StartsProgramTest;
-
-TEST_F(StartupTest, ShowsOnlyTheMainWindowUnderTheTitleAndEndsWithZeroWhenItCloses) {
+TEST(StartupTest, ShowsOnlyTheMainWindowUnderTheTitleAndEndsWithZeroWhenItCloses) {
     forms::Application app{GetModuleHandleW(nullptr)};
     struct {
         std::wstring caption;
@@ -64,7 +54,7 @@ TEST_F(StartupTest, ShowsOnlyTheMainWindowUnderTheTitleAndEndsWithZeroWhenItClos
     EXPECT_FALSE(seen.generateEnabled);
 }
 
-TEST_F(StartupTest, CreatesTheWindowsInOrderWithAnEmptyHiddenList) {
+TEST(StartupTest, CreatesTheWindowsInOrderWithAnEmptyHiddenList) {
     forms::Application app{GetModuleHandleW(nullptr)};
     createForms(app);
     EXPECT_EQ(app.title(), L"Diradez 1.51");
@@ -78,14 +68,14 @@ TEST_F(StartupTest, CreatesTheWindowsInOrderWithAnEmptyHiddenList) {
     EXPECT_EQ(SendMessageW(AboutBox->handle(), WM_GETICON, ICON_SMALL, 0), 0) << "a dialog border shows no icon";
 }
 
-TEST_F(StartupTest, MissingLayoutShowsTheErrorAndEndsWithOne) {
+TEST(StartupTest, MissingLayoutShowsTheErrorAndEndsWithOne) {
     // A module with none of the program's resources stands for an executable without them.
     forms::Application app{GetModuleHandleW(L"kernel32.dll")};
-    guitest::DialogReading error;
+    DialogReading error;
     int exitCode = -1;
     {
         ModalHelper helper([&](HWND window) {
-            error = guitest::readDialog(window);
+            error = readDialog(window);
             closeWindow(window, CloseBy::enterKey);
         });
         exitCode = runProject(app);

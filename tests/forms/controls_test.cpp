@@ -68,6 +68,23 @@ TEST_F(ControlsTest, CopyPutsTheSelectionOnTheClipboardAsUnicodeText) {
     EXPECT_EQ(clipboardText(), L"A1");
 }
 
+TEST_F(ControlsTest, CopyOfAnEmptySelectionLeavesTheClipboardAlone) {
+    ASSERT_TRUE(putOnClipboard(L"已有 before"));
+    struct {
+        const wchar_t* text;
+        int start, end;
+    } cases[] = {{L"", 0, -1}, {L"A123", 2, 2}, {L"A123", 4, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+        form.Name.setText(c.text);
+        SendMessageW(form.Name.handle(), EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
+        const DWORD before = GetClipboardSequenceNumber();
+        form.Name.copyToClipboard();
+        EXPECT_EQ(GetClipboardSequenceNumber(), before);
+        EXPECT_EQ(clipboardText(), L"已有 before");
+    }
+}
+
 TEST_F(ControlsTest, CopyToABusyClipboardTellsWhy) {
     std::atomic<bool> holding{false};
     std::atomic<bool> release{false};

@@ -7,11 +7,9 @@
 namespace diradez {
 namespace {
 
-TEST(Verdict, MessagesAndDialogKinds) {
+TEST(Verdict, Messages) {
     EXPECT_EQ(verdictMessage(Verdict::correct), "身份證字號正確!");
     EXPECT_EQ(verdictMessage(Verdict::wrong), "身份證字號錯誤!");
-    EXPECT_EQ(verdictDialogKind(Verdict::correct), DialogKind::plain);
-    EXPECT_EQ(verdictDialogKind(Verdict::wrong), DialogKind::error);
 }
 
 TEST(CheckNumber, JudgesTextThatConverts) {

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/message_dialog.h"
 
 namespace forms {
-
-enum class MessageKind {
-    plain,  // captioned with the application title, no icon
-    error,  // captioned "Error", with the stop icon
-};
 
 class Application {
 public:

@@ -12,14 +12,17 @@
 
 namespace forms {
 
+class Application;
+class Window;
+
 // Where and how a control is created.
 struct Site {
     HWND parent = nullptr;
-    int id = 0;       // the child window identifier, unique on the form
-    DWORD style = 0;  // WS_CHILD, WS_VISIBLE, WS_TABSTOP and WS_GROUP as the form decides
-    HINSTANCE resources = nullptr;
-    UINT dpi = 96;         // the control starts scaled for this DPI
-    HFONT font = nullptr;  // and with this font
+    int id = 0;                  // the child window identifier, unique on the form
+    DWORD style = 0;             // WS_CHILD, WS_VISIBLE, WS_TABSTOP and WS_GROUP as the form decides
+    Application* app = nullptr;  // whose resources the control takes and who shows its errors
+    UINT dpi = 96;               // the control starts scaled for this DPI
+    HFONT font = nullptr;        // and with this font
 };
 
 class Control : public Component {
@@ -56,12 +59,13 @@ public:
 
 protected:
     // Creates the child window in its place, with its font; throws Win32Error naming the
-    // control.
+    // control. A control that is a window of our own passes itself as its window's binding.
     WindowedControl(const ControlLayout& layout,
                     const Site& site,
                     const wchar_t* className,
                     DWORD style,
-                    DWORD exStyle);
+                    DWORD exStyle,
+                    Window* binding = nullptr);
 
 private:
     HWND hwnd_ = nullptr;

@@ -17,8 +17,8 @@ public:
 
     void setText(std::wstring_view text);
     void selectAll();
-    // Puts the selected text on the clipboard as Unicode text; throws Win32Error when the
-    // clipboard cannot be opened or written.
+    // Puts the selected text on the clipboard as Unicode text; an empty selection leaves the
+    // clipboard untouched. Throws Win32Error when the clipboard cannot be opened or written.
     void copyToClipboard() const;
 
     void notify(WORD code) override;

@@ -8,15 +8,13 @@
 #include <tuple>
 
 #include "forms/layout.h"
+#include "forms/unique_handle.h"
 
 namespace forms {
 
 class FontCache {
 public:
     explicit FontCache(UINT dpi) : dpi_(dpi) {}
-    ~FontCache();
-    FontCache(const FontCache&) = delete;
-    FontCache& operator=(const FontCache&) = delete;
 
     // The font wanted, at this cache's DPI, made on first use. Throws Win32Error.
     HFONT get(const Font& wanted);
@@ -24,7 +22,7 @@ public:
 private:
     using Key = std::tuple<std::wstring, int, bool>;
     UINT dpi_;
-    std::map<Key, HFONT> fonts_;
+    std::map<Key, UniqueFont> fonts_;
 };
 
 }  // namespace forms

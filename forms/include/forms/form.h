@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "forms/component.h"
 #include "forms/control.h"
 #include "forms/font_cache.h"
 #include "forms/layout.h"
+#include "forms/unique_handle.h"
 #include "forms/window.h"
 
 namespace forms {
@@ -74,9 +74,8 @@ private:
     std::vector<WindowedControl*> windowed_;       // by child window identifier
     std::vector<const GraphicControl*> graphics_;  // drawn on the form itself
     std::unique_ptr<FontCache> fonts_;
-    using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)>;
-    OwnedIcon bigIcon_{nullptr, &DestroyIcon};
-    OwnedIcon smallIcon_{nullptr, &DestroyIcon};
+    UniqueIcon bigIcon_;
+    UniqueIcon smallIcon_;
     HWND focus_ = nullptr;  // the control to focus when the form is activated again
     bool modal_ = false;
     bool closed_ = false;

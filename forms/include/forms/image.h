@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/control.h"
+#include "forms/unique_handle.h"
 
 namespace forms {
 
@@ -10,12 +11,11 @@ class Image : public GraphicControl {
 public:
     // Loads the bitmap; throws Win32Error naming the control when it cannot.
     Image(const ControlLayout& layout, const Site& site);
-    ~Image() override;
 
     void paint(HDC dc) const override;
 
 private:
-    HBITMAP bitmap_ = nullptr;
+    UniqueBitmap bitmap_;
     SIZE size_{};
 };
 

@@ -7,13 +7,18 @@ namespace forms {
 
 class Application;
 
-enum class MessageIcon { none, stop };
+// What a message is, which gives its dialog's caption and icon.
+enum class MessageKind {
+    plain,    // captioned with the application title, no icon
+    error,    // captioned "Error", with the stop icon
+    failure,  // the error display's: captioned with the application title, with the stop icon
+};
 
 // Shows text, wrapped at word boundaries within half the screen width in the system's message
-// font, under caption, with the stop icon at the top left when asked. "OK" is both the default
+// font, captioned and with an icon at the top left as its kind says. "OK" is both the default
 // and the cancel button, so Enter, Esc, a click on it and the close box all close the dialog.
 // It is centred on the screen and modal to every window of the tool; returns once closed.
 // Throws Win32Error when the dialog cannot be made.
-void showMessageDialog(Application& app, std::wstring_view caption, std::wstring_view text, MessageIcon icon);
+void showMessageDialog(Application& app, std::wstring_view text, MessageKind kind);
 
 }  // namespace forms

@@ -7,27 +7,30 @@
 
 #include <string_view>
 
+#include "forms/unique_handle.h"
+
 namespace forms {
 
 class Application;
-
-// Registers a window class of this module with procedure, once: later calls find it registered.
-// Throws Win32Error naming what the class is for.
-void registerWindowClass(const wchar_t* className, WNDPROC procedure, HBRUSH background, std::string_view what);
 
 class Window {
 public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    HWND handle() const { return hwnd_; }
+    HWND handle() const { return hwnd_.get(); }
 
 protected:
     explicit Window(Application& app) : app_(app) {}
     // Destroys the window if it still exists.
-    virtual ~Window();
+    virtual ~Window() = default;
 
     Application& application() const { return app_; }
+
+    // Registers className, once, as a class whose windows are bound to the Window passed as
+    // their creation parameter; returns className. what names the windows in the message of
+    // the Win32Error thrown on failure.
+    static const wchar_t* registerClass(const wchar_t* className, HBRUSH background, std::string_view what);
 
     // Creates a window of className (registered on first use, with this background brush),
     // bound to this object, hidden and empty; the caller places it. what names the window in
@@ -48,7 +51,7 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     Application& app_;
-    HWND hwnd_ = nullptr;
+    UniqueWindow hwnd_;
 };
 
 }  // namespace forms

@@ -7,13 +7,8 @@ namespace diradez {
 
 enum class Verdict { correct, wrong };
 
-// How a verdict is shown: a plain dialog captioned with the application title, or an error
-// dialog with the stop icon.
-enum class DialogKind { plain, error };
-
 // "身份證字號正確!" or "身份證字號錯誤!" (UTF-8).
 std::string_view verdictMessage(Verdict verdict);
-DialogKind verdictDialogKind(Verdict verdict);
 
 // Judges UTF-8 text. The first character is the letter (a to z taken as A to Z) and the rest
 // must convert as toInt32 does, else ConversionError is thrown with the rest as it stood.

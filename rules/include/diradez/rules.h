@@ -10,7 +10,7 @@
 //                         seed; makeSingleNumber(), makeBatch() seeded from the clock
 //   integer_conversion.h  toInt32() throwing ConversionError, tryToInt32()
 //   check.h               checkNumber() giving a Verdict or throwing ConversionError,
-//                         verdictMessage(), verdictDialogKind(), restAfterLetter()
+//                         verdictMessage(), restAfterLetter()
 //   bulk_check.h          BulkChecker: checkNumber's verdicts without exceptions, fast
 //   conversion_scanner.h  ConversionScanner: whether text converts, fed a piece at a time
 //   draw_stream.h         DrawStream: a seeded source's long draws, several at a time

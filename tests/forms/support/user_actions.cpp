@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 namespace guitest {
 
 void click(HWND button) {
@@ -51,6 +53,26 @@ std::wstring textOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+bool putOnClipboard(std::wstring_view text) {
+    // Another program (the system's clipboard manager) may hold the clipboard for a moment.
+    bool open = false;
+    for (int attempt = 0; attempt < 100 && !open; ++attempt) {
+        open = OpenClipboard(nullptr);
+        if (!open) Sleep(20);
+    }
+    if (!open) return false;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
+    std::memcpy(chars, text.data(), text.size() * sizeof(wchar_t));
+    chars[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    return put;
 }
 
 std::wstring clipboardText() {

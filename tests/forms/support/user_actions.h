@@ -32,6 +32,10 @@ void processPending(forms::Application& app);
 // The window's text as WM_GETTEXT gives it.
 std::wstring textOf(HWND window);
 
+// Replaces the clipboard's contents with text as CF_UNICODETEXT, owned by no window; false
+// when the clipboard stayed busy.
+bool putOnClipboard(std::wstring_view text);
+
 // The text on the clipboard as CF_UNICODETEXT, or "<no text>" when it holds none.
 std::wstring clipboardText();
 
