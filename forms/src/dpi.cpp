@@ -5,12 +5,15 @@
 namespace forms {
 namespace {
 
-// A user32 function that only newer systems have, or nullptr.
+// A user32 function that only newer systems have, or nullptr. GetProcAddress returns every
+// function as FARPROC; the cast to its real type goes through the generic function type
+// void (*)(), which the check of function casts (-Wcast-function-type) accepts as any.
 template <class Function>
 Function optionalUser32(const char* name) {
+    using AnyFunction = void (*)();
     HMODULE user32 = GetModuleHandleW(L"user32.dll");
     if (!user32) return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
+    return reinterpret_cast<Function>(reinterpret_cast<AnyFunction>(GetProcAddress(user32, name)));
 }
 
 UINT screenDpi() {

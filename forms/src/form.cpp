@@ -252,7 +252,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        case WM_DPICHANGED:
+        case kDpiChangedMessage:
             arrange(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
         default:

@@ -1,7 +1,7 @@
 // Long use of the main window: many cycles of everything a user does, after which the process
 // holds no more GDI or USER objects or private memory than after the first cycle (within a
-// small margin) and every window that was opened is gone. DIRADEZ_SOAK_CYCLES sets the number
-// of cycles (50 by default, as CI runs it).
+// small margin), no more C++ heap blocks or bytes at all, and every window that was opened is
+// gone. DIRADEZ_SOAK_CYCLES sets the number of cycles (50 by default, as CI runs it).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include <forms/text.h>
 
 #include "app_session.h"
+#include "live_allocations.h"
 #include "process_resources.h"
 
 namespace diradez {
@@ -93,10 +94,19 @@ public:
         track(meet([&] { click(main_.About.handle()); }, [](HWND) {}, CloseBy::closeBox));
     }
 
-    const std::vector<HWND>& opened() const { return opened_; }
+    // Every window the cycle opened is gone by its end. They are then forgotten, so that the
+    // list holds no more memory after the first cycle than during it.
+    void expectOpenedWindowsGone() {
+        for (HWND window : opened_)
+            EXPECT_FALSE(IsWindow(window)) << "a window opened during the soak still exists";
+        windowsOpened_ += opened_.size();
+        opened_.clear();
+    }
+
+    std::size_t windowsOpened() const { return windowsOpened_; }
 
 private:
-    // Notes a window that was opened, to see it gone at the end.
+    // Notes a window that was opened, to see it gone at the end of the cycle.
     void track(HWND window) {
         if (window) opened_.push_back(window);
     }
@@ -112,19 +122,32 @@ private:
     TMain& main_;
     int lastCycle_;
     std::vector<HWND> opened_;
+    std::size_t windowsOpened_ = 0;
 };
+
+void printProgress(int cyclesDone) {
+    const guitest::LiveAllocations live = guitest::liveAllocations();
+    const guitest::ProcessResources resources = guitest::measureProcessResources();
+    std::cout << "soak: " << cyclesDone << " cycles done; C++ heap blocks " << live.blocks << " (" << live.bytes
+              << " bytes), private bytes " << resources.privateBytes << std::endl;
+}
 
 TEST(SoakTest, LongUseLeaksNoObjectsNoMemoryAndNoWindows) {
     const int cycles = soakCycles();
     AppSession session;
     Soak soak(session.main(), cycles - 1);
     soak.cycle(0);
+    soak.expectOpenedWindowsGone();
     const int windowsAfterFirst = guitest::threadWindowCount();
     const guitest::ProcessResources first = guitest::measureProcessResources();
+    // Counted once the first figures are held, and at the end before the last ones are.
+    const guitest::LiveAllocations firstLive = guitest::liveAllocations();
     for (int index = 1; index < cycles && !::testing::Test::HasFailure(); ++index) {
         soak.cycle(index);
-        if ((index + 1) % 250 == 0) std::cout << "soak: " << index + 1 << " cycles done" << std::endl;
+        soak.expectOpenedWindowsGone();
+        if ((index + 1) % 250 == 0) printProgress(index + 1);
     }
+    const guitest::LiveAllocations lastLive = guitest::liveAllocations();
     const guitest::ProcessResources last = guitest::measureProcessResources();
 
     std::cout << "soak: " << cycles << " cycles (" << first.how << ")\n"
@@ -132,13 +155,16 @@ TEST(SoakTest, LongUseLeaksNoObjectsNoMemoryAndNoWindows) {
               << "  USER objects  after cycle 1: " << first.userObjects << "   at the end: " << last.userObjects << '\n'
               << "  private bytes after cycle 1: " << first.privateBytes << "   at the end: " << last.privateBytes
               << '\n'
-              << "  windows opened and closed: " << soak.opened().size() << '\n';
+              << "  C++ heap blocks after cycle 1: " << firstLive.blocks << " (" << firstLive.bytes
+              << " bytes)   at the end: " << lastLive.blocks << " (" << lastLive.bytes << " bytes)\n"
+              << "  windows opened and closed: " << soak.windowsOpened() << '\n';
     EXPECT_LE(static_cast<long>(last.gdiObjects), static_cast<long>(first.gdiObjects) + kObjectMargin);
     EXPECT_LE(static_cast<long>(last.userObjects), static_cast<long>(first.userObjects) + kObjectMargin);
     EXPECT_LE(static_cast<long long>(last.privateBytes), static_cast<long long>(first.privateBytes) + kMemoryMargin);
+    // The program's own memory has no margin: after the first cycle, every block it makes it frees.
+    EXPECT_LE(lastLive.blocks, firstLive.blocks) << "C++ heap blocks leaked";
+    EXPECT_LE(lastLive.bytes, firstLive.bytes) << "C++ heap bytes leaked";
     EXPECT_EQ(guitest::threadWindowCount(), windowsAfterFirst);
-    for (HWND window : soak.opened())
-        ASSERT_FALSE(IsWindow(window)) << "a window opened during the soak still exists";
     EXPECT_EQ(Much, nullptr);
     EXPECT_EQ(AboutBox, nullptr);
 }

@@ -152,7 +152,7 @@ TEST_F(FormTest, ActivatingAgainRestoresTheFocusedControl) {
 
 TEST_F(FormTest, ScalesToTheDpiTheSystemReports) {
     RECT suggested{100, 80, 100 + 640, 80 + 480};
-    SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(form.handle(), forms::kDpiChangedMessage, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(boxOf(form.Name.handle()), (forms::Box{16, 16, 200, 42}));
     EXPECT_EQ(boxOf(form.Go.handle()), (forms::Box{16, 200, 120, 40}));
     EXPECT_EQ(fontOf(form.Name.handle()).lfHeight, -26);

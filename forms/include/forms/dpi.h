@@ -8,6 +8,10 @@ namespace forms {
 
 inline constexpr UINT kDesignDpi = 96;
 
+// WM_DPICHANGED: newer systems send it when a window moves to a monitor of another DPI, and
+// older ones never do. The headers declare it only for a newer target than ours.
+inline constexpr UINT kDpiChangedMessage = 0x02E0;
+
 // The DPI the window is drawn at, or the screen's when the system cannot say per window.
 UINT dpiOfWindow(HWND window);
 
