@@ -26,20 +26,15 @@ std::size_t firstCharacterLength(std::string_view text) {
     return length;
 }
 
-char upperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A letter A to Z (after upper-casing) and nine decimal digits: the only texts that can be
+// A region letter (either case) and nine decimal digits: the only texts that can be
 // correct. Their rest always converts, to the value its nine digits spell.
 bool hasNumberShape(std::string_view text) {
     if (text.size() != 10) return false;
-    const char letter = upperAscii(text[0]);
-    if (letter < 'A' || letter > 'Z') return false;
+    if (!regionIndexOf(text[0])) return false;
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (!isDigit(text[i])) return false;
     }
@@ -61,8 +56,7 @@ Verdict checkNumber(std::string_view text) {
         toInt32(text.substr(firstCharacterLength(text)));  // a rest that is no integer throws
         return Verdict::wrong;
     }
-    const char letter = upperAscii(text[0]);
-    const RegionCode code = *regionCodeOf(std::string_view(&letter, 1));
+    const RegionCode code = regionTable()[static_cast<std::size_t>(*regionIndexOf(text[0]))].code;
     BodyDigits digits{};
     for (std::size_t i = 0; i < digits.size(); ++i) {
         digits[i] = text[i + 1] - '0';

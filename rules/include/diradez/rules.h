@@ -2,7 +2,7 @@
 // random source and generation, integer conversion and checking.
 //
 // What each header offers (every function is documented where it is declared):
-//   region.h              regionTable(), regionAt(index), regionCodeOf("A")
+//   region.h              regionTable(), regionAt(index), regionIndexOf(letter), regionCodeOf("A")
 //   number.h              weightedSum(), checkDigitForSum(), checkDigit(), numberText()
 //   random_source.h       RandomSource: seed(), shortDraw(), longDraw(), random(n)
 //   clock.h               clockSeed(), setSecondsClock() for tests and tools
@@ -12,7 +12,7 @@
 //   check.h               checkNumber() giving a Verdict or throwing ConversionError,
 //                         verdictMessage(), verdictDialogKind(), restAfterLetter()
 //   bulk_check.h          BulkChecker: checkNumber's verdicts without exceptions, fast
-//   conversion_scanner.h  ConversionScanner: whether text converts, fed a piece at a time
+//   conversion_scanner.h  ConversionScanner: the conversion fed a piece at a time
 //   draw_stream.h         DrawStream: a seeded source's long draws, several at a time
 //   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
 #pragma once
