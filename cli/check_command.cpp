@@ -1,7 +1,7 @@
 #include "check_command.h"
 
-#include "arguments.h"
 #include "check_writer.h"
+#include "command_line.h"
 #include "line_reader.h"
 #include "output.h"
 
@@ -37,26 +37,8 @@ int runCheck(std::vector<std::string> arguments) {
     Format format = Format::text;
     bool explain = false;
     std::vector<std::string> texts;
-    for (Arguments args("check", std::move(arguments)); !args.done();) {
-        if (!args.atOption()) {
-            texts.push_back(args.takeOperand());
-            continue;
-        }
-        const std::string_view name = args.optionName();
-        if (name == "--help") {
-            args.takeFlag();
-            print(kHelp);
-            return 0;
-        }
-        if (name == "--format") {
-            format = parseFormat(args.takeValue());
-        } else if (name == "--explain") {
-            args.takeFlag();
-            explain = true;
-        } else {
-            args.rejectOption();
-        }
-    }
+    const CommandLine line{"check", kHelp, {{"--explain", [&](const std::string&) { explain = true; }, true}}, &texts};
+    if (!readCommandLine(line, std::move(arguments), format)) return 0;
 
     Output output;
     CheckWriter writer(format, explain, output);

@@ -2,16 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-#include "arguments.h"
+#include "command_line.h"
 #include "diradez/bulk_generate.h"
 #include "diradez/region.h"
-#include "format.h"
 #include "output.h"
 #include "platform.h"
+#include "row_writer.h"
 #include "unique_numbers.h"
 #include "usage_error.h"
 
@@ -66,12 +67,10 @@ std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, 
 std::optional<int> parseRegion(std::string_view value) {
     if (value == "any") return std::nullopt;
     if (value.size() == 1) {
-        const char c = value[0];
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a';
+        if (const std::optional<int> index = regionIndexOf(value[0])) return index;
     }
-    for (const Region& region : regionTable()) {
-        if (region.listText == value) return region.letter - 'A';
+    for (int index = 0; index < kRegionCount; ++index) {
+        if (regionTable()[static_cast<std::size_t>(index)].listText == value) return index;
     }
     throw UsageError("--region: '" + std::string(value) +
                      "' is not a letter A-Z, a list text from 'diradez-cli regions', or any");
@@ -104,61 +103,69 @@ void checkCountCanBeUnique(const Options& options) {
     const std::uint64_t sexes = options.sex ? 1 : 2;
     const std::uint64_t exist = regions * sexes * UniqueNumbers::kSerialCount;
     if (options.count <= exist) return;
-    const std::string region = options.region ? std::string(1, static_cast<char>('A' + *options.region)) : "any";
+    const std::string region =
+        options.region ? std::string(1, regionTable()[static_cast<std::size_t>(*options.region)].letter) : "any";
     const std::string sex = options.sex ? std::string(sexWord(*options.sex)) : "any";
     throw UsageError("--unique: --count " + std::to_string(options.count) + " asks for more numbers than exist: " +
                      std::to_string(exist) + " for region " + region + " and sex " + sex);
 }
 
+// The rows of generated numbers: the number alone in text form; with its region and sex in
+// the other forms, as one piece worked out once for each region and sex.
 class NumberWriter {
 public:
-    NumberWriter(Format format, Output& output) : format_(format), output_(output) {
-        for (const Region& region : regionTable()) {
+    NumberWriter(Format format, Output& output)
+        : rows_(format,
+                format == Format::text ? std::vector<Column>{{"id"}} : std::vector<Column>{{"id"}, {"region"}, {"sex"}},
+                output),
+          opening_(rows_.plainOpening(0)) {
+        for (int region = 0; region < kRegionCount; ++region) {
+            const Region& row = regionTable()[static_cast<std::size_t>(region)];
             for (int sex = 1; sex <= 2; ++sex) {
-                states_[stateIndex(region.letter - 'A', sex)] = GeneratorState{region.letter, region.code, sex, 0};
+                const std::size_t index = stateIndex(region, sex);
+                states_[index] = GeneratorState{row.letter, row.code, sex, 0};
+                std::string tail(rows_.plainClosing());
+                if (format != Format::text) {
+                    tail += rows_.constantField(1, std::string_view(&row.letter, 1));
+                    tail += rows_.constantField(2, sexWord(sex));
+                }
+                tail += rows_.rowEnd();
+                tails_[index] = Piece<32>(tail);
             }
         }
     }
 
-    void writeHeader() {
-        if (format_ == Format::csv) output_.append("id,region,sex\n");
-    }
+    void writeHeader() { rows_.writeHeader(); }
 
+    // The number goes straight into the output, between pieces worked out once and copied in
+    // blocks of a fixed size.
     void write(int region, int sex, const SerialDigits& digits) {
-        const GeneratorState& state = states_[stateIndex(region, sex)];
-        if (format_ == Format::text) {
-            char* out = output_.room(kMaxNumberLength + 1);
-            const std::size_t length = writeNumber(out, state, digits);
-            out[length] = '\n';
-            output_.commit(length + 1);
-            return;
-        }
-        char number[kMaxNumberLength];
-        const std::string_view id(number, writeNumber(number, state, digits));
-        if (format_ == Format::csv) {
-            output_.append(id);
-            output_.append(',');
-            output_.append(state.letter);
-            output_.append(',');
-            output_.append(sexWord(sex));
-        } else {
-            output_.append("{\"id\":\"");
-            output_.append(id);
-            output_.append("\",\"region\":\"");
-            output_.append(state.letter);
-            output_.append("\",\"sex\":\"");
-            output_.append(sexWord(sex));
-            output_.append("\"}");
-        }
-        output_.append('\n');
+        const std::size_t index = stateIndex(region, sex);
+        const Piece<32>& tail = tails_[index];
+        char* out = rows_.output().room(sizeof opening_.text + kMaxNumberLength + sizeof tail.text);
+        std::memcpy(out, opening_.text, sizeof opening_.text);
+        std::size_t length = opening_.length;
+        length += writeNumber(out + length, states_[index], digits);
+        std::memcpy(out + length, tail.text, sizeof tail.text);
+        rows_.output().commit(length + tail.length);
     }
 
 private:
+    // A piece of at most N bytes, padded to N.
+    template <std::size_t N>
+    struct Piece {
+        Piece() = default;
+        explicit Piece(std::string_view piece) : length(piece.copy(text, N)) {}
+        char text[N]{};
+        std::size_t length = 0;
+    };
+
     static std::size_t stateIndex(int region, int sex) { return static_cast<std::size_t>(region * 2 + sex - 1); }
 
-    Format format_;
-    Output& output_;
+    RowWriter rows_;
+    Piece<8> opening_;
     std::array<GeneratorState, kRegionCount * 2> states_;
+    std::array<Piece<32>, kRegionCount * 2> tails_;
 };
 
 void generate(const Options& options, Output& output) {
@@ -180,31 +187,22 @@ void generate(const Options& options, Output& output) {
 
 int runGenerate(std::vector<std::string> arguments) {
     Options options;
-    for (Arguments args("generate", std::move(arguments)); !args.done();) {
-        if (!args.atOption()) args.rejectOperand();
-        const std::string_view name = args.optionName();
-        if (name == "--help") {
-            args.takeFlag();
-            print(kHelp);
-            return 0;
-        }
-        if (name == "--region") {
-            options.region = parseRegion(args.takeValue());
-        } else if (name == "--sex") {
-            options.sex = parseSex(args.takeValue());
-        } else if (name == "--count") {
-            options.count = parseWholeNumber("--count", args.takeValue(), kMaxCount);
-        } else if (name == "--seed") {
-            options.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", args.takeValue(), UINT32_MAX));
-        } else if (name == "--unique") {
-            args.takeFlag();
-            options.unique = true;
-        } else if (name == "--format") {
-            options.format = parseFormat(args.takeValue());
-        } else {
-            args.rejectOption();
-        }
-    }
+    const CommandLine line{
+        "generate",
+        kHelp,
+        {
+            {"--region", [&](const std::string& value) { options.region = parseRegion(value); }},
+            {"--sex", [&](const std::string& value) { options.sex = parseSex(value); }},
+            {"--count",
+             [&](const std::string& value) { options.count = parseWholeNumber("--count", value, kMaxCount); }},
+            {"--seed",
+             [&](const std::string& value) {
+                 options.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, UINT32_MAX));
+             }},
+            {"--unique", [&](const std::string&) { options.unique = true; }, true},
+        },
+    };
+    if (!readCommandLine(line, std::move(arguments), options.format)) return 0;
     if (options.unique) checkCountCanBeUnique(options);
 
     Output output;

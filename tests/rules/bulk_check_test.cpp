@@ -19,16 +19,11 @@ std::string judged(std::string_view text) {
     }
 }
 
+// The bulk checker's outcome in the same words.
 std::string bulkJudged(const BulkChecker& checker, std::string_view text) {
-    switch (checker.check(text)) {
-        case Outcome::correct:
-            return "correct";
-        case Outcome::wrong:
-            return "wrong";
-        case Outcome::conversionFailed:
-            break;
-    }
-    return conversionMessage(restAfterLetter(text));
+    const Outcome outcome = checker.check(text);
+    if (outcome == Outcome::conversionFailed) return conversionMessage(restAfterLetter(text));
+    return outcome == Outcome::correct ? "correct" : "wrong";
 }
 
 TEST(BulkChecker, GivesCheckNumbersVerdictsAndMessages) {
