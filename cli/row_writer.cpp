@@ -47,17 +47,7 @@ void RowWriter::writeHeader() {
 std::string RowWriter::constantField(std::size_t column, std::string_view value) const {
     return captured([&](Output& out) {
         out.append(leads_[column]);
-        switch (format_) {
-            case Format::text:
-                out.append(value);
-                break;
-            case Format::csv:
-                appendCsvField(value, out);
-                break;
-            case Format::json:
-                appendJsonString(value, out);
-                break;
-        }
+        appendValue(value, out);
     });
 }
 
@@ -75,15 +65,19 @@ std::string RowWriter::nullField(std::size_t column) const {
 
 void RowWriter::field(std::size_t column, std::string_view value) {
     output_.append(leads_[column]);
+    appendValue(value, output_);
+}
+
+void RowWriter::appendValue(std::string_view value, Output& out) const {
     switch (format_) {
         case Format::text:
-            output_.append(value);
+            out.append(value);
             break;
         case Format::csv:
-            appendCsvField(value, output_);
+            appendCsvField(value, out);
             break;
         case Format::json:
-            appendJsonString(value, output_);
+            appendJsonString(value, out);
             break;
     }
 }

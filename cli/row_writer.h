@@ -58,6 +58,9 @@ public:
     void endRow() { output_.append(rowEnd_); }
 
 private:
+    // The value escaped as the format needs.
+    void appendValue(std::string_view value, Output& out) const;
+
     Format format_;
     std::vector<Column> columns_;
     std::vector<std::string> leads_;  // what comes before each field's value

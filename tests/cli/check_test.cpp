@@ -43,9 +43,7 @@ TEST(Check, OperandsGetTheDesktopVerdictsInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.out);
-        std::vector<std::string> arguments{"check"};
-        arguments.insert(arguments.end(), c.texts.begin(), c.texts.end());
-        const CliRun run = runCli(arguments);
+        const CliRun run = runCli({"check"}, c.texts);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, "");
@@ -197,9 +195,7 @@ TEST(Check, UsageErrorsNameTheOption) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        std::vector<std::string> arguments{"check"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const CliRun run = runCli(arguments, "A123456789\n");
+        const CliRun run = runCli({"check"}, c.arguments, "A123456789\n");
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "");
