@@ -18,18 +18,6 @@ std::string_view layoutName(Layout layout) {
     return "resident-old";
 }
 
-std::string_view secondCharacters(Layout layout) {
-    switch (layout) {
-        case Layout::national:
-            return "12";
-        case Layout::residentNew:
-            return "89";
-        case Layout::residentOld:
-            break;
-    }
-    return "ABCD";
-}
-
 std::string_view faultName(LayoutFault fault) {
     switch (fault) {
         case LayoutFault::none:
@@ -48,6 +36,18 @@ std::string_view faultName(LayoutFault fault) {
     return {};
 }
 
+std::optional<SecondCharacterMeaning> secondCharacterMeaning(char c) {
+    // A letter in either case: the region table holds it in upper case.
+    if (const std::optional<int> letter = regionIndexOf(c)) c = regionTable()[static_cast<std::size_t>(*letter)].letter;
+    for (int number = 0; number < kLayoutCount; ++number) {
+        const auto layout = static_cast<Layout>(number);
+        const std::size_t at = secondCharacters(layout).find(c);
+        if (at != std::string_view::npos)
+            return SecondCharacterMeaning{layout, static_cast<int>(at % 2) + 1, static_cast<int>(at / 2)};
+    }
+    return std::nullopt;
+}
+
 int secondCharacterValue(char c) {
     const std::optional<int> letter = regionIndexOf(c);
     return letter ? regionTable()[static_cast<std::size_t>(*letter)].code.units : c - '0';
@@ -58,14 +58,12 @@ LayoutChecker::LayoutChecker(LayoutSet accepted) {
         const RegionCode code = regionTable()[index].code;
         letterSums_[index] = static_cast<std::uint32_t>(code.tens + 9 * code.units);
     }
-    for (int number = 0; number < kLayoutCount; ++number) {
-        const auto layout = static_cast<Layout>(number);
-        for (const char c : secondCharacters(layout)) {
-            const Second second{static_cast<unsigned char>(number), (accepted & layoutBit(layout)) != 0,
-                                static_cast<unsigned char>(8 * secondCharacterValue(c))};
-            seconds_[static_cast<unsigned char>(c)] = second;
-            if (c >= 'A' && c <= 'Z') seconds_[static_cast<unsigned char>(c - 'A' + 'a')] = second;
-        }
+    for (std::size_t byte = 0; byte < seconds_.size(); ++byte) {
+        const auto meaning = secondCharacterMeaning(static_cast<char>(byte));
+        if (!meaning) continue;
+        const char second = secondCharacter(meaning->layout, meaning->sex, meaning->variant);
+        seconds_[byte] = {static_cast<unsigned char>(meaning->layout), (accepted & layoutBit(meaning->layout)) != 0,
+                          static_cast<unsigned char>(8 * secondCharacterValue(second))};
     }
 }
 

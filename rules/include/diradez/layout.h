@@ -28,7 +28,36 @@ std::string_view layoutName(Layout layout);
 // The characters position 2 takes in a layout, as pairs of a male and a female one: "12",
 // "89", or "ABCD" (A and B on the Taiwan Area resident certificate, C and D on the alien
 // resident certificate).
-std::string_view secondCharacters(Layout layout);
+constexpr std::string_view secondCharacters(Layout layout) {
+    switch (layout) {
+        case Layout::national:
+            return "12";
+        case Layout::residentNew:
+            return "89";
+        case Layout::residentOld:
+            break;
+    }
+    return "ABCD";
+}
+
+// How many characters of each sex position 2 offers: 2 for resident-old, else 1.
+constexpr int variantCount(Layout layout) {
+    return static_cast<int>(secondCharacters(layout).size()) / 2;
+}
+
+// The character of a layout for this sex (1 male, 2 female) and variant (below variantCount).
+constexpr char secondCharacter(Layout layout, int sex, int variant) {
+    return secondCharacters(layout)[static_cast<std::size_t>(2 * variant + sex - 1)];
+}
+
+// What a character in position 2 tells, in either case: its layout, the sex, and which of the
+// sex's characters in secondCharacters() it is.
+struct SecondCharacterMeaning {
+    Layout layout;
+    int sex;      // 1 male, 2 female
+    int variant;  // 0, or 1 for C and D
+};
+std::optional<SecondCharacterMeaning> secondCharacterMeaning(char c);
 
 // What a character of secondCharacters() adds to the weighted sum, before its weight of 8: a
 // digit itself, a letter the units digit of its own region code.

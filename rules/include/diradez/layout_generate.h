@@ -29,16 +29,6 @@ struct LayoutDraw {
     SerialDigits serial{};
 };
 
-// How many characters of each sex position 2 offers: 2 for resident-old, else 1.
-inline int variantCount(Layout layout) {
-    return static_cast<int>(secondCharacters(layout).size()) / 2;
-}
-
-// Position 2 of a drawn number.
-inline char secondCharacter(Layout layout, int sex, int variant) {
-    return secondCharacters(layout)[static_cast<std::size_t>(2 * variant + sex - 1)];
-}
-
 // The seven serial digits as drawBatchNumber draws them, from a RandomSource.
 inline SerialDigits drawSerialDigits(RandomSource& source) {
     SerialDigits digits;
@@ -56,8 +46,8 @@ LayoutDraw drawLayout(Source& source, const LayoutRequest& request) {
     LayoutDraw draw;
     draw.region = request.region ? *request.region : static_cast<int>(source.random(kRegionCount));
     draw.sex = request.sex ? *request.sex : 1 + static_cast<int>(source.random(2));
-    const int variants = variantCount(request.layout);
-    draw.variant = variants > 1 ? static_cast<int>(source.random(static_cast<std::uint32_t>(variants))) : 0;
+    static_assert(variantCount(Layout::residentOld) == 2);
+    draw.variant = variantCount(request.layout) > 1 ? static_cast<int>(source.random(2)) : 0;
     draw.serial = drawSerialDigits(source);
     return draw;
 }
