@@ -195,10 +195,7 @@ TEST(Check, UsageErrorsNameTheOption) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const CliRun run = runCli({"check"}, c.arguments, "A123456789\n");
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, c.message);
-        EXPECT_EQ(run.out, "");
+        expectUsageError(runCli({"check"}, c.arguments, "A123456789\n"), c.message);
     }
 }
 

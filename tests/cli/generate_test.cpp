@@ -167,10 +167,7 @@ TEST(Generate, UniqueRefusesMoreThanExist) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const CliRun run = runCli({"generate", "--unique"}, c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, c.message);
-        EXPECT_EQ(run.out, "");
+        expectUsageError(runCli({"generate", "--unique"}, c.arguments), c.message);
     }
 }
 

@@ -103,21 +103,16 @@ TEST(GenerateKind, UniqueCountsTheNumbersOfTheKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const CliRun run = runCli({"generate", "--unique"}, c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, c.message);
-        EXPECT_EQ(run.out, "");
+        expectUsageError(runCli({"generate", "--unique"}, c.arguments), c.message);
     }
 }
 
 TEST(GenerateKind, BadKindIsAUsageError) {
     for (const char* kind : {"resident", "any", "National", ""}) {
         SCOPED_TRACE(kind);
-        const CliRun run = runCli({"generate", "--kind", kind});
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, "diradez-cli: --kind: '" + std::string(kind) +
-                               "' is not one of national, resident-new, resident-old\n");
-        EXPECT_EQ(run.out, "");
+        expectUsageError(
+            runCli({"generate", "--kind", kind}),
+            "diradez-cli: --kind: '" + std::string(kind) + "' is not one of national, resident-new, resident-old\n");
     }
 }
 

@@ -79,6 +79,12 @@ CliRun runCli(std::vector<std::string> first, const std::vector<std::string>& re
     return runCli(first, input);
 }
 
+void expectUsageError(const CliRun& run, std::string_view message) {
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, message);
+    EXPECT_EQ(run.out, "");
+}
+
 std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {

@@ -66,16 +66,7 @@ NumberHead numberHead(int region, char second);
 inline std::size_t writeLayoutNumber(char* out, const NumberHead& head, const SerialDigits& serial) {
     out[0] = head.letter;
     out[1] = head.second;
-    std::uint32_t sum = head.sum;
-    std::uint32_t weight = 7;
-    std::size_t length = 2;
-    for (std::uint32_t digit : serial) {
-        sum += weight-- * digit;
-        out[length++] = static_cast<char>('0' + digit);
-    }
-    const std::uint32_t remainder = sum % 10;
-    out[length++] = static_cast<char>('0' + (remainder == 0 ? 0 : 10 - remainder));
-    return length;
+    return 2 + writeSerialAndCheckDigit(out + 2, head.sum, serial);
 }
 
 // One valid number of the request's layout, drawn from the source as drawLayout does.
