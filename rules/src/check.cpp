@@ -2,28 +2,17 @@
 
 #include "diradez/integer_conversion.h"
 #include "diradez/number.h"
+#include "diradez/utf8.h"
 
 namespace diradez {
 namespace {
-
-bool isContinuationByte(unsigned char c) {
-    return (c & 0xC0u) == 0x80u;
-}
 
 // Bytes taken by the first character of UTF-8 text: a whole well-formed sequence, otherwise
 // one byte, so malformed text still splits somewhere sensible.
 std::size_t firstCharacterLength(std::string_view text) {
     if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    if (length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuationByte(static_cast<unsigned char>(text[i]))) return 1;
-    }
-    return length;
+    const Utf8Scan scan = scanUtf8(text);
+    return scan.front == Utf8Front::character ? scan.length : 1;
 }
 
 bool isDigit(char c) {

@@ -15,6 +15,7 @@
 //   conversion_scanner.h  ConversionScanner: the conversion fed a piece at a time
 //   draw_stream.h         DrawStream: a seeded source's long draws, several at a time
 //   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
+//   utf8.h                scanUtf8(): how a text's first character reads, well formed or not
 //   layout.h              Layout (national, resident-new, resident-old): layoutOf(), judgeLayout()
 //   layout_check.h        LayoutChecker: judgeLayout's judgements, fast
 //   layout_generate.h     LayoutRequest: drawLayoutNumber(), and drawLayout(), writeLayoutNumber()
@@ -35,3 +36,4 @@
 #include "diradez/number.h"
 #include "diradez/random_source.h"
 #include "diradez/region.h"
+#include "diradez/utf8.h"
