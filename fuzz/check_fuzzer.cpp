@@ -1,10 +1,13 @@
 // Any text either converts or raises the conversion error, and checking any text either gives
 // a verdict or raises that error; the bulk checker and the streaming scanner agree with them
 // on every input. The layout judgement agrees with the layouts' rules spelled out plainly here.
+// The first character is taken whole exactly when an independent decoding finds it well
+// formed, and the command line's JSON escaper splits the text there too, whole or in pieces.
 // The sanitizers catch every out-of-bounds read on the way.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +16,8 @@
 #include "diradez/conversion_scanner.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/layout.h"
+#include "output.h"
+#include "text_escape.h"
 
 namespace {
 
@@ -24,6 +29,64 @@ std::optional<std::int32_t> scannerValue(std::string_view text) {
     scanner.feed(text.substr(split));
     if (scanner.converts() != scanner.value().has_value()) std::abort();
     return scanner.value();
+}
+
+// The bytes of the first character when it is well formed, by decoding its code point: the
+// code point must need exactly that many bytes, lie outside the surrogates and not above
+// U+10FFFF. 0 when it is not well formed.
+std::size_t decodedLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() < length) return 0;
+    std::uint32_t codePoint = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0u) != 0x80u) return 0;
+        codePoint = (codePoint << 6) | (byte & 0x3Fu);
+    }
+    constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF) return 0;
+    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return 0;
+    return length;
+}
+
+// An output buffer to append to, made anew only when it is half full, since making one costs
+// a megabyte; nothing is ever written out.
+diradez::cli::Output& reusedOutput(std::size_t which) {
+    static std::unique_ptr<diradez::cli::Output> outputs[2];
+    std::unique_ptr<diradez::cli::Output>& output = outputs[which];
+    if (!output || output->pending().size() > diradez::cli::Output::kBlockSize / 2) {
+        output = std::make_unique<diradez::cli::Output>();
+    }
+    return *output;
+}
+
+// The first character splits the same way for the check and for the JSON escaper, which
+// copies a well-formed character and writes \ufffd for a byte that begins none; fed in two
+// pieces, the escaper writes what it writes for the whole text.
+void checkFirstCharacter(std::string_view text) {
+    if (text.empty()) return;
+    const std::size_t decoded = decodedLength(text);
+    if (diradez::restAfterLetter(text) != text.substr(decoded == 0 ? 1 : decoded)) std::abort();
+    diradez::cli::Output& whole = reusedOutput(0);
+    const std::size_t wholeStart = whole.pending().size();
+    diradez::cli::appendJsonString(text, whole);
+    const std::string_view wholeText = whole.pending().substr(wholeStart);
+    const std::string_view escaped = wholeText.substr(1);  // after the opening quote
+    if (decoded > 1 && escaped.substr(0, decoded) != text.substr(0, decoded)) std::abort();
+    if (decoded == 0 && escaped.substr(0, 6) != "\\ufffd") std::abort();
+
+    diradez::cli::Output& pieces = reusedOutput(1);
+    const std::size_t piecesStart = pieces.pending().size();
+    diradez::cli::JsonStringEscaper escaper;
+    const std::size_t split = static_cast<unsigned char>(text.back()) % (text.size() + 1);
+    pieces.append('"');
+    escaper.feed(text.substr(0, split), pieces);
+    escaper.feed(text.substr(split), pieces);
+    escaper.finish(pieces);
+    pieces.append('"');
+    if (pieces.pending().substr(piecesStart) != wholeText) std::abort();
 }
 
 bool isDigit(char c) {
@@ -78,6 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const diradez::ConversionError&) {
     }
     if (bulk.check(text) != outcome) std::abort();
+
+    checkFirstCharacter(text);
 
     const diradez::LayoutSet accepted = size == 0 ? diradez::kAllLayouts : data[size - 1] & diradez::kAllLayouts;
     const diradez::LayoutJudgement judgement = diradez::judgeLayout(text, accepted);
