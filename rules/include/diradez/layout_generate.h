@@ -3,6 +3,7 @@
 // from a DrawStream, written straight into the caller's buffer.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,20 @@ inline SerialDigits drawSerialDigits(RandomSource& source) {
     return digits;
 }
 
+// A ranged draw of 2 for which of the sex's characters, then the seven serial draws: from a
+// DrawStream in one group of eight, so that the second group need not wait on the first.
+inline void drawVariantAndSerial(DrawStream& stream, LayoutDraw& draw) {
+    const std::array<std::uint32_t, 8> draws = stream.longDraws<8>();
+    draw.variant = static_cast<int>(draws[0] % 2u);
+    for (std::size_t i = 0; i < draw.serial.size(); ++i)
+        draw.serial[i] = draws[i + 1] % 10u;
+}
+
+inline void drawVariantAndSerial(RandomSource& source, LayoutDraw& draw) {
+    draw.variant = static_cast<int>(source.random(2));
+    draw.serial = drawSerialDigits(source);
+}
+
 // The draws of one number, from a RandomSource or a DrawStream: a ranged draw of 26 for the
 // region when it is open, one of 2 for the sex (1 + the draw) when it is open, one of 2 for the
 // sex's character when the layout offers two, then the seven ranged draws of 10 of the desktop
@@ -47,8 +62,11 @@ LayoutDraw drawLayout(Source& source, const LayoutRequest& request) {
     draw.region = request.region ? *request.region : static_cast<int>(source.random(kRegionCount));
     draw.sex = request.sex ? *request.sex : 1 + static_cast<int>(source.random(2));
     static_assert(variantCount(Layout::residentOld) == 2);
-    draw.variant = variantCount(request.layout) > 1 ? static_cast<int>(source.random(2)) : 0;
-    draw.serial = drawSerialDigits(source);
+    if (variantCount(request.layout) > 1) {
+        drawVariantAndSerial(source, draw);
+    } else {
+        draw.serial = drawSerialDigits(source);
+    }
     return draw;
 }
 
