@@ -64,6 +64,13 @@ of its rest, followed by "...". In json, bytes that are not UTF-8 become \ufffd.
 
 Exit status: 0 when every text was correct, 1 when any was wrong or failed to convert, 2 for
 a usage error. Put -- before texts that start with --.
+
+Examples:
+  diradez-cli check A123456789                      A123456789<tab>correct
+  diradez-cli check --kind any A123456789           A123456789<tab>correct<tab>national
+  diradez-cli check --kind any A800000014           A800000014<tab>correct<tab>resident-new
+  diradez-cli check --kind resident AB12345677      AB12345677<tab>correct<tab>resident-old
+  diradez-cli check --kind national AD00000005      AD00000005<tab>wrong<tab>resident-old
 )help";
 
 // The layouts --kind asks for; nothing for desktop.

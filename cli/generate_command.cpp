@@ -47,6 +47,11 @@ the seven ranged draws of 10 of the desktop batch. With --unique a number that w
 before is dropped and the next one drawn; that keeps every number equally likely among those
 not yet written. There are 10000000 numbers for each region and sex, 20000000 in
 resident-old.
+
+Examples:
+  diradez-cli generate --seed 1000 --region A --sex 1 --count 3        A101285008 ...
+  diradez-cli generate --kind resident-new --seed 7 --region F --sex 2  F920571128
+  diradez-cli generate --kind resident-old --seed 7 --region A          AA57112810
 )help";
 
 constexpr std::uint64_t kMaxCount = UINT64_MAX;
