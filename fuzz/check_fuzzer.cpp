@@ -3,19 +3,27 @@
 // on every input. The layout judgement agrees with the layouts' rules spelled out plainly here.
 // The first character is taken whole exactly when an independent decoding finds it well
 // formed, and the command line's JSON escaper splits the text there too, whole or in pieces.
+// The command line's line reader, reading the input as its standard input, finds the lines
+// that a plain split at each \n finds.
 // The sanitizers catch every out-of-bounds read on the way.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "diradez/bulk_check.h"
 #include "diradez/check.h"
 #include "diradez/conversion_scanner.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/layout.h"
+#include "line_reader.h"
 #include "output.h"
 #include "text_escape.h"
 
@@ -89,6 +97,48 @@ void checkFirstCharacter(std::string_view text) {
     if (pieces.pending().substr(piecesStart) != wholeText) std::abort();
 }
 
+// The lines of text as the reader should pass them: split at each \n, a \r before the split
+// dropped, and a last line without \n only when it is not empty.
+std::vector<std::string> plainLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+struct LineRecorder {
+    std::vector<std::string> lines;
+    void line(std::string_view text) { lines.emplace_back(text); }
+    void longLineStart(std::string_view head) { lines.emplace_back(head); }
+    void longLinePart(std::string_view part) { lines.back().append(part); }
+    void longLineEnd() {}
+};
+
+// The lines the command line's reader finds in text given as its standard input. The reader
+// and the file behind standard input are made once: the reader is back at its start after
+// each end of input.
+std::vector<std::string> readerLines(std::string_view text) {
+    static const int input = [] {
+        const int fd = memfd_create("check_fuzzer_input", 0);
+        if (fd < 0 || dup2(fd, STDIN_FILENO) < 0) std::abort();
+        return fd;
+    }();
+    static diradez::cli::LineReader reader;
+    if (ftruncate(input, 0) != 0 || pwrite(input, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
+        lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
+        std::abort();
+    }
+    LineRecorder recorder;
+    reader.run(recorder);
+    return recorder.lines;
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -143,6 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bulk.check(text) != outcome) std::abort();
 
     checkFirstCharacter(text);
+    if (readerLines(text) != plainLines(text)) std::abort();
 
     const diradez::LayoutSet accepted = size == 0 ? diradez::kAllLayouts : data[size - 1] & diradez::kAllLayouts;
     const diradez::LayoutJudgement judgement = diradez::judgeLayout(text, accepted);
