@@ -26,7 +26,8 @@ a line is dropped), and writes one line per text, in order.
   json  {"input":...,"verdict":"correct"|"wrong"|"error","message":...} per line
 
 The message is the verdict's message or the conversion message ('REST' is not a valid
-integer value). --explain adds the region's list text and what position 2 means (1 male,
+integer value), REST being the text after its first character: a whole UTF-8 character when
+well formed, else one byte. --explain adds the region's list text and what position 2 means (1 male,
 2 female, 8 or 9 resident certificate, other digits unassigned); in text form every line
 then carries its message too.
 
