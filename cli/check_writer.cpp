@@ -2,10 +2,11 @@
 
 #include "diradez/check.h"
 #include "diradez/integer_conversion.h"
-#include "diradez/region.h"
 
 namespace diradez::cli {
 namespace {
+
+enum : std::size_t { kInput, kVerdict, kMessage, kRegion, kPositionTwo };
 
 std::string_view outcomeWord(Outcome outcome) {
     switch (outcome) {
@@ -19,21 +20,15 @@ std::string_view outcomeWord(Outcome outcome) {
     return "error";
 }
 
-std::string_view positionTwoMeaning(std::string_view rest) {
-    if (rest.empty()) return "missing";
-    switch (rest.front()) {
-        case '1':
-            return "male";
-        case '2':
-            return "female";
-        case '8':
-        case '9':
-            return "resident certificate";
-        default:
-            break;
-    }
-    return rest.front() >= '0' && rest.front() <= '9' ? "unassigned" : "not a digit";
+std::vector<Column> columnsOf(bool explain) {
+    std::vector<Column> columns{{"input"}, {"verdict"}, {"message"}};
+    if (explain) columns.insert(columns.end(), {{"region", "no region"}, {"position2"}});
+    return columns;
 }
+
+constexpr std::string_view kPositionTwoWords[] = {
+    "missing", "male", "female", "resident certificate", "unassigned", "not a digit",
+};
 
 // At most `limit` bytes from the front of text, not ending inside a UTF-8 character.
 std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
@@ -47,31 +42,36 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
 }  // namespace
 
 CheckWriter::CheckWriter(Format format, bool explain, Output& output)
-    : format_(format), explain_(explain), output_(output) {}
-
-void CheckWriter::writeHeader() {
-    if (format_ != Format::csv) return;
-    output_.append(explain_ ? "input,verdict,message,region,position2\n" : "input,verdict,message\n");
+    : output_(output),
+      rows_(format, columnsOf(explain), output),
+      explain_(explain),
+      terseText_(format == Format::text && !explain) {
+    for (const Outcome outcome : {Outcome::correct, Outcome::wrong, Outcome::conversionFailed}) {
+        std::string& field = outcomeFields_[static_cast<std::size_t>(outcome)];
+        field = rows_.constantField(kVerdict, outcomeWord(outcome));
+        if (outcome == Outcome::conversionFailed || terseText_) continue;
+        field += rows_.constantField(kMessage,
+                                     verdictMessage(outcome == Outcome::correct ? Verdict::correct : Verdict::wrong));
+    }
+    for (const Outcome outcome : {Outcome::correct, Outcome::wrong}) {
+        const std::string tail = outcomeFields_[static_cast<std::size_t>(outcome)] + std::string(rows_.rowEnd());
+        Tail& padded = tails_[static_cast<std::size_t>(outcome)];
+        tail.copy(padded.text, sizeof padded.text);
+        padded.length = std::min(tail.size(), sizeof padded.text);
+    }
+    if (!explain_) return;
+    for (std::size_t index = 0; index < kRegionCount; ++index)
+        regionFields_[index] = rows_.constantField(kRegion, regionTable()[index].listText);
+    regionFields_[kRegionCount] = rows_.nullField(kRegion);
+    for (std::size_t meaning = 0; meaning < positionTwoFields_.size(); ++meaning)
+        positionTwoFields_[meaning] = rows_.constantField(kPositionTwo, kPositionTwoWords[meaning]);
 }
 
 void CheckWriter::writeLine(std::string_view text, Outcome outcome) {
     const std::string message =
         outcome == Outcome::conversionFailed ? conversionMessage(restAfterLetter(text)) : std::string();
-    openInput();
-    switch (format_) {
-        case Format::text:
-            output_.append(text);
-            break;
-        case Format::csv:
-            appendCsvField(text, output_);
-            break;
-        case Format::json:
-            escaper_.feed(text, output_);
-            escaper_.finish(output_);
-            break;
-    }
-    closeInput();
-    writeOutcome(outcome, message, explain(text));
+    rows_.field(kInput, text);
+    writeOutcome(outcome, message, explain_ ? explain(text) : Explanation{});
 }
 
 void CheckWriter::longLineStart(std::string_view head) {
@@ -80,30 +80,19 @@ void CheckWriter::longLineStart(std::string_view head) {
     scanner_.feed(rest);
     quotedRest_.assign(cutAtCharacter(rest, kQuotedRestLimit));
     restLength_ = rest.size();
-    longLineExplanation_ = explain(head);
-    openInput();
-    if (format_ == Format::csv) output_.append('"');
-    echoInputPiece(head);
+    if (explain_) longLineExplanation_ = explain(head);
+    rows_.openField(kInput);
+    rows_.fieldPiece(head);
 }
 
 void CheckWriter::longLinePart(std::string_view part) {
     scanner_.feed(part);
     restLength_ += part.size();
-    echoInputPiece(part);
+    rows_.fieldPiece(part);
 }
 
 void CheckWriter::longLineEnd() {
-    switch (format_) {
-        case Format::text:
-            break;
-        case Format::csv:
-            output_.append('"');
-            break;
-        case Format::json:
-            escaper_.finish(output_);
-            break;
-    }
-    closeInput();
+    rows_.closeField();
     // Longer than ten characters, the line is never correct.
     if (scanner_.converts()) {
         writeOutcome(Outcome::wrong, {}, longLineExplanation_);
@@ -113,94 +102,39 @@ void CheckWriter::longLineEnd() {
     }
 }
 
-void CheckWriter::openInput() {
-    if (format_ == Format::json) output_.append("{\"input\":\"");
-}
-
-void CheckWriter::echoInputPiece(std::string_view piece) {
-    switch (format_) {
-        case Format::text:
-            output_.append(piece);
-            break;
-        case Format::csv:
-            appendCsvQuotedPiece(piece, output_);
-            break;
-        case Format::json:
-            escaper_.feed(piece, output_);
-            break;
-    }
-}
-
-void CheckWriter::closeInput() {
-    if (format_ == Format::json) output_.append('"');
-}
-
 CheckWriter::Explanation CheckWriter::explain(std::string_view text) {
     Explanation explanation;
-    if (!text.empty()) {
-        const char letter =
-            text.front() >= 'a' && text.front() <= 'z' ? static_cast<char>(text.front() - 'a' + 'A') : text.front();
-        if (regionCodeOf(std::string_view(&letter, 1))) {
-            explanation.region = regionTable()[static_cast<std::size_t>(letter - 'A')].listText;
-        }
+    if (!text.empty()) explanation.region = regionIndexOf(text.front()).value_or(kRegionCount);
+    const std::string_view rest = restAfterLetter(text);
+    if (rest.empty()) return explanation;
+    switch (rest.front()) {
+        case '1':
+            explanation.position2 = PositionTwo::male;
+            break;
+        case '2':
+            explanation.position2 = PositionTwo::female;
+            break;
+        case '8':
+        case '9':
+            explanation.position2 = PositionTwo::residentCertificate;
+            break;
+        default:
+            explanation.position2 =
+                rest.front() >= '0' && rest.front() <= '9' ? PositionTwo::unassigned : PositionTwo::notADigit;
+            break;
     }
-    explanation.position2 = positionTwoMeaning(restAfterLetter(text));
     return explanation;
 }
 
 void CheckWriter::writeOutcome(Outcome outcome, std::string_view failureMessage, const Explanation& explanation) {
     if (outcome != Outcome::correct) allCorrect_ = false;
-    const std::string_view word = outcomeWord(outcome);
-    std::string_view message = failureMessage;
-    if (outcome == Outcome::correct) message = verdictMessage(Verdict::correct);
-    if (outcome == Outcome::wrong) message = verdictMessage(Verdict::wrong);
-    switch (format_) {
-        case Format::text:
-            output_.append('\t');
-            output_.append(word);
-            if (outcome == Outcome::conversionFailed || explain_) {
-                output_.append('\t');
-                output_.append(message);
-            }
-            if (explain_) {
-                output_.append('\t');
-                output_.append(explanation.region.empty() ? "no region" : explanation.region);
-                output_.append('\t');
-                output_.append(explanation.position2);
-            }
-            break;
-        case Format::csv:
-            output_.append(',');
-            output_.append(word);
-            output_.append(',');
-            appendCsvField(message, output_);
-            if (explain_) {
-                output_.append(',');
-                output_.append(explanation.region);
-                output_.append(',');
-                output_.append(explanation.position2);
-            }
-            break;
-        case Format::json:
-            output_.append(",\"verdict\":\"");
-            output_.append(word);
-            output_.append("\",\"message\":");
-            appendJsonString(message, output_);
-            if (explain_) {
-                output_.append(",\"region\":");
-                if (explanation.region.empty()) {
-                    output_.append("null");
-                } else {
-                    appendJsonString(explanation.region, output_);
-                }
-                output_.append(",\"position2\":\"");
-                output_.append(explanation.position2);
-                output_.append('"');
-            }
-            output_.append('}');
-            break;
+    rows_.write(outcomeFields_[static_cast<std::size_t>(outcome)]);
+    if (outcome == Outcome::conversionFailed) rows_.field(kMessage, failureMessage);
+    if (explain_) {
+        rows_.write(regionFields_[static_cast<std::size_t>(explanation.region)]);
+        rows_.write(positionTwoFields_[static_cast<std::size_t>(explanation.position2)]);
     }
-    output_.append('\n');
+    rows_.endRow();
 }
 
 }  // namespace diradez::cli

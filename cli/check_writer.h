@@ -2,6 +2,7 @@
 // format. It is the sink of a LineReader, and takes command-line texts through line() as well.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,9 +10,10 @@
 
 #include "diradez/bulk_check.h"
 #include "diradez/conversion_scanner.h"
+#include "diradez/region.h"
 #include "format.h"
 #include "output.h"
-#include "text_escape.h"
+#include "row_writer.h"
 
 namespace diradez::cli {
 
@@ -25,16 +27,16 @@ public:
     CheckWriter(Format format, bool explain, Output& output);
 
     // The CSV header; nothing in the other formats.
-    void writeHeader();
+    void writeHeader() { rows_.writeHeader(); }
 
     void line(std::string_view text) {
         const Outcome outcome = checker_.check(text);
-        if (outcome == Outcome::conversionFailed || format_ != Format::text || explain_ || text.size() != 10) {
+        if (outcome == Outcome::conversionFailed || !terseText_ || text.size() != 10) {
             writeLine(text, outcome);
             return;
         }
         // The common case, inline and with copies of fixed sizes: a number and its verdict.
-        const Tail& tail = kTails[static_cast<std::size_t>(outcome)];
+        const Tail& tail = tails_[static_cast<std::size_t>(outcome)];
         char* out = output_.room(10 + sizeof tail.text);
         std::memcpy(out, text.data(), 10);
         std::memcpy(out + 10, tail.text, sizeof tail.text);
@@ -50,35 +52,41 @@ public:
     bool allCorrect() const { return allCorrect_; }
 
 private:
-    // What follows a number and its verdict in text form, padded to a size copied in one go.
+    // What follows a number and its verdict in terse text form, padded to a size copied in one go.
     struct Tail {
         char text[16];
         std::size_t length;
     };
-    static constexpr Tail kTails[] = {{"\tcorrect\n", 9}, {"\twrong\n", 7}};
+
+    // The character after the letter, as --explain tells it.
+    enum class PositionTwo { missing, male, female, residentCertificate, unassigned, notADigit, count };
 
     struct Explanation {
-        std::string_view region;     // the region's list text; empty when there is none
-        std::string_view position2;  // what the character after the letter means
+        int region = kRegionCount;  // the region's list index; kRegionCount when there is none
+        PositionTwo position2 = PositionTwo::missing;
     };
 
     void writeLine(std::string_view text, Outcome outcome);
-    void openInput();
-    void echoInputPiece(std::string_view piece);
-    void closeInput();
     // failureMessage is the conversion message, used when the outcome is conversionFailed.
     void writeOutcome(Outcome outcome, std::string_view failureMessage, const Explanation& explanation);
     static Explanation explain(std::string_view text);
 
-    Format format_;
-    bool explain_;
     Output& output_;
+    RowWriter rows_;
+    bool explain_;
+    bool terseText_;  // text form without --explain: a verdict without its message
     BulkChecker checker_;
     bool allCorrect_ = true;
 
+    // Worked out once: the verdict (with its message where the form shows it) of each outcome,
+    // and the explanation's fields.
+    std::array<std::string, 3> outcomeFields_;
+    std::array<Tail, 2> tails_{};
+    std::array<std::string, kRegionCount + 1> regionFields_;
+    std::array<std::string, static_cast<std::size_t>(PositionTwo::count)> positionTwoFields_;
+
     // The long line being read.
     ConversionScanner scanner_;
-    JsonStringEscaper escaper_;
     std::string quotedRest_;  // the rest's first kQuotedRestLimit bytes at most
     std::uint64_t restLength_ = 0;
     Explanation longLineExplanation_;

@@ -2,16 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-#include "arguments.h"
-#include "diradez/bulk_generate.h"
+#include "command_line.h"
+#include "diradez/layout_generate.h"
 #include "diradez/region.h"
-#include "format.h"
 #include "output.h"
 #include "platform.h"
+#include "row_writer.h"
 #include "unique_numbers.h"
 #include "usage_error.h"
 
@@ -19,11 +20,15 @@ namespace diradez::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    R"help(Usage: diradez-cli generate [--region L] [--sex S] [--count N] [--seed N] [--unique]
-                           [--format text|csv|json]
+    R"help(Usage: diradez-cli generate [--kind K] [--region L] [--sex S] [--count N] [--seed N]
+                           [--unique] [--format text|csv|json]
 
 Makes valid numbers.
 
+  --kind K     national (the default): the national identification number, 1 or 2 in
+               position 2; resident-new: the resident certificate number in use since
+               2021, 8 (male) or 9 (female) in position 2; resident-old: the earlier
+               resident certificate number, A or C (male), B or D (female) in position 2
   --region L   a letter A-Z (either case), a list text from 'diradez-cli regions', or any
                for a random region per number (default any)
   --sex S      1 or male, 2 or female, or any for a random sex per number (default any)
@@ -37,9 +42,16 @@ Makes valid numbers.
 
 Each number takes, from the source seeded with the seed, first a ranged draw of 26 for its
 region when the region is any, then a ranged draw of 2 for its sex (1 + the draw) when the sex
-is any, then the seven ranged draws of 10 of the desktop batch. With --unique a number that
-was written before is dropped and the next one drawn; that keeps every number equally likely
-among those not yet written. There are 10000000 numbers for each region and sex.
+is any, then for resident-old a ranged draw of 2 for the sex's letter (A or C, B or D), then
+the seven ranged draws of 10 of the desktop batch. With --unique a number that was written
+before is dropped and the next one drawn; that keeps every number equally likely among those
+not yet written. There are 10000000 numbers for each region and sex, 20000000 in
+resident-old.
+
+Examples:
+  diradez-cli generate --seed 1000 --region A --sex 1 --count 3        A101285008 ...
+  diradez-cli generate --kind resident-new --seed 7 --region F --sex 2  F920571128
+  diradez-cli generate --kind resident-old --seed 7 --region A          AA57112810
 )help";
 
 constexpr std::uint64_t kMaxCount = UINT64_MAX;
@@ -66,15 +78,21 @@ std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, 
 std::optional<int> parseRegion(std::string_view value) {
     if (value == "any") return std::nullopt;
     if (value.size() == 1) {
-        const char c = value[0];
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a';
+        if (const std::optional<int> index = regionIndexOf(value[0])) return index;
     }
-    for (const Region& region : regionTable()) {
-        if (region.listText == value) return region.letter - 'A';
+    for (int index = 0; index < kRegionCount; ++index) {
+        if (regionTable()[static_cast<std::size_t>(index)].listText == value) return index;
     }
     throw UsageError("--region: '" + std::string(value) +
                      "' is not a letter A-Z, a list text from 'diradez-cli regions', or any");
+}
+
+// The layout --kind names.
+Layout parseKind(std::string_view value) {
+    for (int number = 0; number < kLayoutCount; ++number) {
+        if (layoutName(static_cast<Layout>(number)) == value) return static_cast<Layout>(number);
+    }
+    throw UsageError("--kind: '" + std::string(value) + "' is not one of national, resident-new, resident-old");
 }
 
 // 1 or 2, or nothing for any.
@@ -86,6 +104,7 @@ std::optional<int> parseSex(std::string_view value) {
 }
 
 struct Options {
+    Layout kind = Layout::national;
     std::optional<int> region;  // index in the region table; nothing for any
     std::optional<int> sex;     // 1 or 2; nothing for any
     std::uint64_t count = 1;
@@ -102,76 +121,94 @@ std::string_view sexWord(int sex) {
 void checkCountCanBeUnique(const Options& options) {
     const std::uint64_t regions = options.region ? 1 : kRegionCount;
     const std::uint64_t sexes = options.sex ? 1 : 2;
-    const std::uint64_t exist = regions * sexes * UniqueNumbers::kSerialCount;
+    const std::uint64_t exist =
+        regions * sexes * static_cast<std::uint64_t>(variantCount(options.kind)) * UniqueNumbers::kSerialCount;
     if (options.count <= exist) return;
-    const std::string region = options.region ? std::string(1, static_cast<char>('A' + *options.region)) : "any";
+    const std::string region =
+        options.region ? std::string(1, regionTable()[static_cast<std::size_t>(*options.region)].letter) : "any";
     const std::string sex = options.sex ? std::string(sexWord(*options.sex)) : "any";
     throw UsageError("--unique: --count " + std::to_string(options.count) + " asks for more numbers than exist: " +
                      std::to_string(exist) + " for region " + region + " and sex " + sex);
 }
 
+// The rows of generated numbers: the number alone in text form; with its region and sex in
+// the other forms, as one piece worked out once for each region and sex.
 class NumberWriter {
 public:
-    NumberWriter(Format format, Output& output) : format_(format), output_(output) {
-        for (const Region& region : regionTable()) {
+    NumberWriter(Format format, Layout layout, Output& output)
+        : rows_(format,
+                format == Format::text ? std::vector<Column>{{"id"}} : std::vector<Column>{{"id"}, {"region"}, {"sex"}},
+                output),
+          opening_(rows_.plainOpening(0)) {
+        for (int region = 0; region < kRegionCount; ++region) {
+            const Region& row = regionTable()[static_cast<std::size_t>(region)];
             for (int sex = 1; sex <= 2; ++sex) {
-                states_[stateIndex(region.letter - 'A', sex)] = GeneratorState{region.letter, region.code, sex, 0};
+                for (int variant = 0; variant < variantCount(layout); ++variant) {
+                    heads_[headIndex(region, sex, variant)] = numberHead(region, secondCharacter(layout, sex, variant));
+                }
+                const std::size_t index = tailIndex(region, sex);
+                std::string tail(rows_.plainClosing());
+                if (format != Format::text) {
+                    tail += rows_.constantField(1, std::string_view(&row.letter, 1));
+                    tail += rows_.constantField(2, sexWord(sex));
+                }
+                tail += rows_.rowEnd();
+                tails_[index] = Piece<32>(tail);
             }
         }
     }
 
-    void writeHeader() {
-        if (format_ == Format::csv) output_.append("id,region,sex\n");
-    }
+    void writeHeader() { rows_.writeHeader(); }
 
-    void write(int region, int sex, const SerialDigits& digits) {
-        const GeneratorState& state = states_[stateIndex(region, sex)];
-        if (format_ == Format::text) {
-            char* out = output_.room(kMaxNumberLength + 1);
-            const std::size_t length = writeNumber(out, state, digits);
-            out[length] = '\n';
-            output_.commit(length + 1);
-            return;
-        }
-        char number[kMaxNumberLength];
-        const std::string_view id(number, writeNumber(number, state, digits));
-        if (format_ == Format::csv) {
-            output_.append(id);
-            output_.append(',');
-            output_.append(state.letter);
-            output_.append(',');
-            output_.append(sexWord(sex));
-        } else {
-            output_.append("{\"id\":\"");
-            output_.append(id);
-            output_.append("\",\"region\":\"");
-            output_.append(state.letter);
-            output_.append("\",\"sex\":\"");
-            output_.append(sexWord(sex));
-            output_.append("\"}");
-        }
-        output_.append('\n');
+    // The number goes straight into the output, between pieces worked out once and copied in
+    // blocks of a fixed size.
+    void write(const LayoutDraw& draw) {
+        const Piece<32>& tail = tails_[tailIndex(draw.region, draw.sex)];
+        char* out = rows_.output().room(sizeof opening_.text + kMaxNumberLength + sizeof tail.text);
+        std::memcpy(out, opening_.text, sizeof opening_.text);
+        std::size_t length = opening_.length;
+        length += writeLayoutNumber(out + length, heads_[headIndex(draw.region, draw.sex, draw.variant)], draw.serial);
+        std::memcpy(out + length, tail.text, sizeof tail.text);
+        rows_.output().commit(length + tail.length);
     }
 
 private:
-    static std::size_t stateIndex(int region, int sex) { return static_cast<std::size_t>(region * 2 + sex - 1); }
+    // A piece of at most N bytes, padded to N.
+    template <std::size_t N>
+    struct Piece {
+        Piece() = default;
+        explicit Piece(std::string_view piece) : length(piece.copy(text, N)) {}
+        char text[N]{};
+        std::size_t length = 0;
+    };
 
-    Format format_;
-    Output& output_;
-    std::array<GeneratorState, kRegionCount * 2> states_;
+    static std::size_t tailIndex(int region, int sex) { return static_cast<std::size_t>(region * 2 + sex - 1); }
+    static std::size_t headIndex(int region, int sex, int variant) {
+        return static_cast<std::size_t>(region * 4 + variant * 2 + sex - 1);
+    }
+
+    RowWriter rows_;
+    Piece<8> opening_;
+    std::array<NumberHead, kRegionCount * 4> heads_;
+    std::array<Piece<32>, kRegionCount * 2> tails_;
 };
 
 void generate(const Options& options, Output& output) {
     DrawStream stream(options.seed ? *options.seed : subSecondSeed());
-    const std::unique_ptr<UniqueNumbers> written = options.unique ? std::make_unique<UniqueNumbers>() : nullptr;
-    NumberWriter writer(options.format, output);
+    // With --unique, the numbers written so far: one set for each of a sex's second characters.
+    std::array<std::unique_ptr<UniqueNumbers>, 2> written;
+    for (int variant = 0; options.unique && variant < variantCount(options.kind); ++variant)
+        written[static_cast<std::size_t>(variant)] = std::make_unique<UniqueNumbers>();
+    const LayoutRequest request{options.kind, options.region, options.sex};
+    NumberWriter writer(options.format, options.kind, output);
     writer.writeHeader();
     for (std::uint64_t made = 0; made < options.count;) {
-        const int region = options.region ? *options.region : static_cast<int>(stream.random(kRegionCount));
-        const int sex = options.sex ? *options.sex : 1 + static_cast<int>(stream.random(2));
-        const SerialDigits digits = drawSerialDigits(stream);
-        if (written && !written->insert(region, sex, serialIndex(digits))) continue;
-        writer.write(region, sex, digits);
+        const LayoutDraw draw = drawLayout(stream, request);
+        if (options.unique &&
+            !written[static_cast<std::size_t>(draw.variant)]->insert(draw.region, draw.sex, serialIndex(draw.serial))) {
+            continue;
+        }
+        writer.write(draw);
         ++made;
     }
 }
@@ -180,31 +217,23 @@ void generate(const Options& options, Output& output) {
 
 int runGenerate(std::vector<std::string> arguments) {
     Options options;
-    for (Arguments args("generate", std::move(arguments)); !args.done();) {
-        if (!args.atOption()) args.rejectOperand();
-        const std::string_view name = args.optionName();
-        if (name == "--help") {
-            args.takeFlag();
-            print(kHelp);
-            return 0;
-        }
-        if (name == "--region") {
-            options.region = parseRegion(args.takeValue());
-        } else if (name == "--sex") {
-            options.sex = parseSex(args.takeValue());
-        } else if (name == "--count") {
-            options.count = parseWholeNumber("--count", args.takeValue(), kMaxCount);
-        } else if (name == "--seed") {
-            options.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", args.takeValue(), UINT32_MAX));
-        } else if (name == "--unique") {
-            args.takeFlag();
-            options.unique = true;
-        } else if (name == "--format") {
-            options.format = parseFormat(args.takeValue());
-        } else {
-            args.rejectOption();
-        }
-    }
+    const CommandLine line{
+        "generate",
+        kHelp,
+        {
+            {"--kind", [&](const std::string& value) { options.kind = parseKind(value); }},
+            {"--region", [&](const std::string& value) { options.region = parseRegion(value); }},
+            {"--sex", [&](const std::string& value) { options.sex = parseSex(value); }},
+            {"--count",
+             [&](const std::string& value) { options.count = parseWholeNumber("--count", value, kMaxCount); }},
+            {"--seed",
+             [&](const std::string& value) {
+                 options.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, UINT32_MAX));
+             }},
+            {"--unique", [&](const std::string&) { options.unique = true; }, true},
+        },
+    };
+    if (!readCommandLine(line, std::move(arguments), options.format)) return 0;
     if (options.unique) checkCountCanBeUnique(options);
 
     Output output;

@@ -34,6 +34,9 @@ public:
         commit(1);
     }
 
+    // What has collected and not been written out yet.
+    std::string_view pending() const { return std::string_view(buffer_.get(), used_); }
+
     // Writes out what has collected. Throws std::system_error when the output fails.
     void flush();
 

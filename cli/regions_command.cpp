@@ -2,11 +2,10 @@
 
 #include <string_view>
 
-#include "arguments.h"
+#include "command_line.h"
 #include "diradez/region.h"
-#include "format.h"
 #include "output.h"
-#include "text_escape.h"
+#include "row_writer.h"
 
 namespace diradez::cli {
 namespace {
@@ -21,38 +20,16 @@ Lists the 26 regions in list order: index, list text, letter and two-digit regio
 )help";
 
 void writeRegions(Format format, Output& output) {
-    if (format == Format::csv) output.append("index,name,letter,code\n");
+    RowWriter rows(format, {{"index"}, {"name"}, {"letter"}, {"code"}}, output);
+    rows.writeHeader();
     int index = 0;
     for (const Region& region : regionTable()) {
-        const std::string number = std::to_string(index++);
         const char code[] = {static_cast<char>('0' + region.code.tens), static_cast<char>('0' + region.code.units)};
-        const std::string_view codeText(code, sizeof code);
-        switch (format) {
-            case Format::text:
-            case Format::csv: {
-                const char separator = format == Format::text ? '\t' : ',';
-                output.append(number);
-                output.append(separator);
-                output.append(region.listText);
-                output.append(separator);
-                output.append(region.letter);
-                output.append(separator);
-                output.append(codeText);
-                break;
-            }
-            case Format::json:
-                output.append("{\"index\":");
-                output.append(number);
-                output.append(",\"name\":");
-                appendJsonString(region.listText, output);
-                output.append(",\"letter\":\"");
-                output.append(region.letter);
-                output.append("\",\"code\":\"");
-                output.append(codeText);
-                output.append("\"}");
-                break;
-        }
-        output.append('\n');
+        rows.numberField(0, std::to_string(index++));
+        rows.field(1, region.listText);
+        rows.plainField(2, std::string_view(&region.letter, 1));
+        rows.plainField(3, std::string_view(code, sizeof code));
+        rows.endRow();
     }
 }
 
@@ -60,20 +37,7 @@ void writeRegions(Format format, Output& output) {
 
 int runRegions(std::vector<std::string> arguments) {
     Format format = Format::text;
-    for (Arguments args("regions", std::move(arguments)); !args.done();) {
-        if (!args.atOption()) args.rejectOperand();
-        const std::string_view name = args.optionName();
-        if (name == "--help") {
-            args.takeFlag();
-            print(kHelp);
-            return 0;
-        }
-        if (name == "--format") {
-            format = parseFormat(args.takeValue());
-        } else {
-            args.rejectOption();
-        }
-    }
+    if (!readCommandLine({"regions", kHelp, {}}, std::move(arguments), format)) return 0;
     Output output;
     writeRegions(format, output);
     output.flush();

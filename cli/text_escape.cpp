@@ -2,43 +2,12 @@
 
 #include <cstddef>
 
+#include "diradez/utf8.h"
+
 namespace diradez::cli {
 namespace {
 
 constexpr std::string_view kReplacement = "\\ufffd";
-
-enum class Scan { complete, incomplete, invalid };
-
-// Whether text starts with one well-formed UTF-8 character of `length` bytes, only the start of
-// one, or a byte that cannot begin or continue one.
-Scan scanCharacter(std::string_view text, std::size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    unsigned char low = 0x80;  // the range of the second byte, narrowed for a few lead bytes
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        length = 1;
-        return Scan::complete;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return Scan::invalid;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i == text.size()) return Scan::incomplete;
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (i == 1 ? byte < low || byte > high : byte < 0x80 || byte > 0xBF) return Scan::invalid;
-    }
-    return Scan::complete;
-}
 
 void appendEscapedByte(unsigned char byte, Output& out) {
     switch (byte) {
@@ -74,20 +43,20 @@ void appendEscapedByte(unsigned char byte, Output& out) {
 std::size_t escapeCharacters(std::string_view text, bool final, Output& out) {
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t length = 1;
-        switch (scanCharacter(text.substr(at), length)) {
-            case Scan::complete:
-                if (length == 1) {
+        const Utf8Scan scan = scanUtf8(text.substr(at));
+        switch (scan.front) {
+            case Utf8Front::character:
+                if (scan.length == 1) {
                     appendEscapedByte(static_cast<unsigned char>(text[at]), out);
                 } else {
-                    out.append(text.substr(at, length));
+                    out.append(text.substr(at, scan.length));
                 }
-                at += length;
+                at += scan.length;
                 break;
-            case Scan::incomplete:
+            case Utf8Front::incomplete:
                 if (!final) return at;
                 [[fallthrough]];
-            case Scan::invalid:
+            case Utf8Front::invalid:
                 out.append(kReplacement);
                 at += 1;
                 break;

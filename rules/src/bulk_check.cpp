@@ -6,9 +6,9 @@
 namespace diradez {
 
 BulkChecker::BulkChecker() {
-    for (const Region& region : regionTable()) {
-        letterSums_[static_cast<std::size_t>(region.letter - 'A')] =
-            static_cast<std::uint32_t>(region.code.tens + 9 * region.code.units);
+    for (std::size_t index = 0; index < letterSums_.size(); ++index) {
+        const RegionCode code = regionTable()[index].code;
+        letterSums_[index] = static_cast<std::uint32_t>(code.tens + 9 * code.units);
     }
 }
 

@@ -31,10 +31,11 @@ std::optional<Region> regionAt(int index) {
 }
 
 std::optional<RegionCode> regionCodeOf(std::string_view letterText) {
-    if (letterText.size() != 1 || letterText[0] < 'A' || letterText[0] > 'Z') {
-        return std::nullopt;
-    }
-    return kRegions[static_cast<std::size_t>(letterText[0] - 'A')].code;
+    // A lower-case letter has no code until the caller upper-cases it.
+    if (letterText.size() != 1 || (letterText[0] >= 'a' && letterText[0] <= 'z')) return std::nullopt;
+    const std::optional<int> index = regionIndexOf(letterText[0]);
+    if (!index) return std::nullopt;
+    return kRegions[static_cast<std::size_t>(*index)].code;
 }
 
 }  // namespace diradez

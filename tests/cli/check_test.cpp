@@ -43,9 +43,7 @@ TEST(Check, OperandsGetTheDesktopVerdictsInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.out);
-        std::vector<std::string> arguments{"check"};
-        arguments.insert(arguments.end(), c.texts.begin(), c.texts.end());
-        const CliRun run = runCli(arguments);
+        const CliRun run = runCli({"check"}, c.texts);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, "");
@@ -185,6 +183,32 @@ TEST(Check, CarriageReturnAtTheEndOfARead) {
     EXPECT_EQ(runCli({"check"}, longLine + "\r\r\n").out.substr(0, longLine.size() + 8), longLine + "\r\terror\t");
 }
 
+// A lead byte with continuation bytes that make no well-formed character is a letter of one
+// byte: the rest after it fails to convert, and JSON splits the text the same way.
+TEST(Check, MalformedFirstCharacterIsOneByte) {
+    EXPECT_EQ(runCli({"check"},
+                     "\xed\xa0\x80"
+                     "123\n")
+                  .out,
+              "\xed\xa0\x80"
+              "123\terror\t'\xa0\x80"
+              "123' is not a valid integer value\n");
+    EXPECT_EQ(
+        runCli({"check", "--format", "json"},
+               "\xf4\x90\x80\x80"
+               "1\n")
+            .out,
+        "{\"input\":\"\\ufffd\\ufffd\\ufffd\\ufffd1\",\"verdict\":\"error\",\"message\":\"'\\ufffd\\ufffd\\ufffd1' "
+        "is not a valid integer value\"}\n");
+    // Well formed, the same bytes' neighbours still make one character.
+    EXPECT_EQ(runCli({"check"},
+                     "\xed\x9f\xbf"
+                     "123\n")
+                  .out,
+              "\xed\x9f\xbf"
+              "123\twrong\n");
+}
+
 TEST(Check, UsageErrorsNameTheOption) {
     struct {
         std::vector<std::string> arguments;
@@ -197,12 +221,7 @@ TEST(Check, UsageErrorsNameTheOption) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        std::vector<std::string> arguments{"check"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const CliRun run = runCli(arguments, "A123456789\n");
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, c.message);
-        EXPECT_EQ(run.out, "");
+        expectUsageError(runCli({"check"}, c.arguments, "A123456789\n"), c.message);
     }
 }
 

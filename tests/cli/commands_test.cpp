@@ -53,10 +53,7 @@ TEST(Commands, UsageErrorsForTheCommandWord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const CliRun run = runCli(c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, c.message);
-        EXPECT_EQ(run.out, "");
+        expectUsageError(runCli(c.arguments), c.message);
     }
 }
 

@@ -41,9 +41,7 @@ TEST(Generate, SeedWithFixedRegionAndSexGivesTheDesktopBatch) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
-        std::vector<std::string> arguments{"generate", "--count", "300"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const CliRun run = runCli(arguments);
+        const CliRun run = runCli({"generate", "--count", "300"}, c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(linesOf(run.out), desktopBatch(c.seed, c.letter, c.sex, 300));
     }
@@ -110,9 +108,7 @@ TEST(Generate, EveryNumberPassesCheck) {
 TEST(Generate, Formats) {
     const std::vector<std::string> fixed{"generate", "--seed", "1000", "--region", "A", "--sex", "2", "--count", "2"};
     auto with = [&fixed](const char* format) {
-        std::vector<std::string> arguments = fixed;
-        arguments.insert(arguments.end(), {"--format", format});
-        return runCli(arguments).out;
+        return runCli(fixed, std::vector<std::string>{"--format", format}).out;
     };
     EXPECT_EQ(with("text"), "A201285000\nA227132648\n");
     EXPECT_EQ(with("csv"), "id,region,sex\nA201285000,A,female\nA227132648,A,female\n");
@@ -171,12 +167,7 @@ TEST(Generate, UniqueRefusesMoreThanExist) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        std::vector<std::string> arguments{"generate", "--unique"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const CliRun run = runCli(arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, c.message);
-        EXPECT_EQ(run.out, "");
+        expectUsageError(runCli({"generate", "--unique"}, c.arguments), c.message);
     }
 }
 
@@ -200,9 +191,7 @@ TEST(Generate, UsageErrorsNameTheOptionOrValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        std::vector<std::string> arguments{"generate"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const CliRun run = runCli(arguments);
+        const CliRun run = runCli({"generate"}, c.arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err.rfind(std::string("diradez-cli: ") + c.message, 0), 0u) << run.err;
         EXPECT_EQ(linesOf(run.err).size(), 1u);

@@ -74,6 +74,17 @@ CliRun runCli(const std::vector<std::string>& arguments, std::string_view input)
     return run;
 }
 
+CliRun runCli(std::vector<std::string> first, const std::vector<std::string>& rest, std::string_view input) {
+    first.insert(first.end(), rest.begin(), rest.end());
+    return runCli(first, input);
+}
+
+void expectUsageError(const CliRun& run, std::string_view message) {
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, message);
+    EXPECT_EQ(run.out, "");
+}
+
 std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {

@@ -39,3 +39,9 @@ diradez_cli_wine_case(unique_usage_error
     ERROR "diradez-cli: --unique: --count 10000001 asks for more numbers than exist: 10000000 for region A and sex male\\n"
     EXIT_CODE 2
 )
+diradez_cli_wine_case(check_kind_any
+    ARGS check --kind any
+    INPUT "AA00000009\\r\\nA800000015\\nx\\n"
+    OUTPUT "AA00000009\\tcorrect\\tresident-old\\nA800000015\\twrong\\tresident-new\\nx\\twrong\\tnone\\n"
+    EXIT_CODE 1
+)

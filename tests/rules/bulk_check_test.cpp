@@ -19,16 +19,11 @@ std::string judged(std::string_view text) {
     }
 }
 
+// The bulk checker's outcome in the same words.
 std::string bulkJudged(const BulkChecker& checker, std::string_view text) {
-    switch (checker.check(text)) {
-        case Outcome::correct:
-            return "correct";
-        case Outcome::wrong:
-            return "wrong";
-        case Outcome::conversionFailed:
-            break;
-    }
-    return conversionMessage(restAfterLetter(text));
+    const Outcome outcome = checker.check(text);
+    if (outcome == Outcome::conversionFailed) return conversionMessage(restAfterLetter(text));
+    return outcome == Outcome::correct ? "correct" : "wrong";
 }
 
 TEST(BulkChecker, GivesCheckNumbersVerdictsAndMessages) {
@@ -123,6 +118,33 @@ TEST(RestAfterLetter, SkipsOneWholeCharacter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(restAfterLetter(c.text), c.rest);
+    }
+}
+
+// A lead byte and continuation bytes make a character only when the sequence is well formed:
+// no overlong forms, no surrogates, nothing above U+10FFFF. Otherwise the lead byte alone is
+// the first character.
+TEST(RestAfterLetter, TakesOnlyAWellFormedSequenceWhole) {
+    struct {
+        std::string first;
+        bool whole;
+    } cases[] = {
+        {"\xC2\x80", true},          {"\xC1\xBF", false},          // overlong two bytes
+        {"\xE0\xA0\x80", true},      {"\xE0\x9F\xBF", false},      // overlong three bytes
+        {"\xED\x9F\xBF", true},      {"\xED\xA0\x80", false},      // U+D7FF; a surrogate
+        {"\xED\xBF\xBF", false},     {"\xEE\x80\x80", true},
+        {"\xF0\x90\x80\x80", true},  {"\xF0\x8F\xBF\xBF", false},  // overlong four bytes
+        {"\xF4\x8F\xBF\xBF", true},  {"\xF4\x90\x80\x80", false},  // U+10FFFF; above it
+        {"\xF5\x80\x80\x80", false}, {"\xE4\xB8", false},          // no such lead; cut short
+    };
+    const BulkChecker checker;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.first));
+        const std::string text = c.first + "123";
+        const std::string rest = c.whole ? "123" : text.substr(1);
+        EXPECT_EQ(restAfterLetter(text), rest);
+        EXPECT_EQ(judged(text), c.whole ? "wrong" : conversionMessage(rest));
+        EXPECT_EQ(bulkJudged(checker, text), judged(text));
     }
 }
 

@@ -40,6 +40,19 @@ TEST(RegionTable, MatchesThePublishedTableRowForRow) {
     }
 }
 
+TEST(RegionIndexOf, TakesEitherCaseAndNothingElse) {
+    for (const RegionRow& row : kExpected) {
+        SCOPED_TRACE(row.letter);
+        EXPECT_EQ(regionIndexOf(row.letter), row.index);
+        EXPECT_EQ(regionIndexOf(static_cast<char>(row.letter - 'A' + 'a')), row.index);
+    }
+    // The neighbours of both ranges, and bytes that differ from a letter only in a high bit.
+    for (char c : {'@', '[', '`', '{', '\0', ' ', '0', '\xC1', '\xE1', '\xFA'}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_FALSE(regionIndexOf(c).has_value());
+    }
+}
+
 TEST(RegionTable, IndexOutsideTheListHasNoRow) {
     for (int index : {-1, 26, -100, 1000}) {
         SCOPED_TRACE(index);

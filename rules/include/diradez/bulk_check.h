@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "diradez/check.h"
+#include "diradez/region.h"
 
 namespace diradez {
 
@@ -37,13 +38,13 @@ private:
         constexpr std::uint64_t kHighBits = 0x8080808080808080u;
         constexpr std::uint64_t kAboveNine = 0x7676767676767676u;  // lifts 10 and more into the high bit
         constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
-        const unsigned letter = static_cast<unsigned char>(text[0] | 0x20) - unsigned{'a'};
+        const unsigned region = regionSlotOf(text[0]);
         const unsigned last = static_cast<unsigned char>(text[9]) - unsigned{'0'};
         std::uint64_t word;
         std::memcpy(&word, text + 1, sizeof word);
         word = littleEndian(word) - kZeros;
         // A byte below '0' borrows and sets its high bit; one above '9' sets it when lifted.
-        if (letter >= letterSums_.size() || last > 9 || ((word | (word + kAboveNine)) & kHighBits) != 0) {
+        if (region >= letterSums_.size() || last > 9 || ((word | (word + kAboveNine)) & kHighBits) != 0) {
             return Outcome::conversionFailed;
         }
         // Positions 2, 4, 6, 8 and 3, 5, 7, 9 spread into 16-bit lanes; one multiplication each
@@ -51,7 +52,7 @@ private:
         const std::uint64_t even = word & kEvenBytes;
         const std::uint64_t odd = (word >> 8) & kEvenBytes;
         const auto sum = static_cast<std::uint32_t>((even * 0x0008000600040002u) >> 48) +
-                         static_cast<std::uint32_t>((odd * 0x0007000500030001u) >> 48) + letterSums_[letter] + last;
+                         static_cast<std::uint32_t>((odd * 0x0007000500030001u) >> 48) + letterSums_[region] + last;
         // The number is correct when the check digit completes the sum to a multiple of ten.
         return sum % 10 == 0 ? Outcome::correct : Outcome::wrong;
     }
@@ -65,8 +66,8 @@ private:
 
     Outcome checkOther(std::string_view text) const;
 
-    // tens + 9 x units of each region, by letter.
-    std::array<std::uint32_t, 26> letterSums_{};
+    // tens + 9 x units of each region, by list index.
+    std::array<std::uint32_t, kRegionCount> letterSums_{};
 };
 
 }  // namespace diradez

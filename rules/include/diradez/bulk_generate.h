@@ -35,16 +35,11 @@ inline std::uint32_t serialIndex(const SerialDigits& digits) {
 
 inline constexpr std::size_t kMaxNumberLength = 10;
 
-// Writes the number of this state and serial (as numberText would: no letter when its code
-// is 0) to out, which has room for kMaxNumberLength characters; returns how many it wrote.
-// The sex must be 0 to 9.
-inline std::size_t writeNumber(char* out, const GeneratorState& state, const SerialDigits& digits) {
-    std::size_t length = 0;
-    if (state.letter != '\0') out[length++] = state.letter;
-    const auto sex = static_cast<std::uint32_t>(state.sex);
-    std::uint32_t sum = static_cast<std::uint32_t>(state.code.tens + 9 * state.code.units) + 8 * sex;
-    out[length++] = static_cast<char>('0' + sex);
+// Writes the seven serial digits and the check digit that completes `sum`, the weighted sum of
+// the positions before them; returns 8.
+inline std::size_t writeSerialAndCheckDigit(char* out, std::uint32_t sum, const SerialDigits& digits) {
     std::uint32_t weight = 7;
+    std::size_t length = 0;
     for (std::uint32_t digit : digits) {
         sum += weight-- * digit;
         out[length++] = static_cast<char>('0' + digit);
@@ -52,6 +47,18 @@ inline std::size_t writeNumber(char* out, const GeneratorState& state, const Ser
     const std::uint32_t remainder = sum % 10;
     out[length++] = static_cast<char>('0' + (remainder == 0 ? 0 : 10 - remainder));
     return length;
+}
+
+// Writes the number of this state and serial (as numberText would: no letter when its code
+// is 0) to out, which has room for kMaxNumberLength characters; returns how many it wrote.
+// The sex must be 0 to 9.
+inline std::size_t writeNumber(char* out, const GeneratorState& state, const SerialDigits& digits) {
+    std::size_t length = 0;
+    if (state.letter != '\0') out[length++] = state.letter;
+    const auto sex = static_cast<std::uint32_t>(state.sex);
+    const std::uint32_t sum = static_cast<std::uint32_t>(state.code.tens + 9 * state.code.units) + 8 * sex;
+    out[length++] = static_cast<char>('0' + sex);
+    return length + writeSerialAndCheckDigit(out + length, sum, digits);
 }
 
 }  // namespace diradez

@@ -1,8 +1,9 @@
-// Whether text converts with toInt32, told a piece at a time, for text too long to keep whole
-// (a line of megabytes in a checked file).
+// The grammar of the integer conversion, read a character at a time: toInt32 runs it over a
+// whole text, and a checked file's reader feeds it the pieces of a line too long to keep whole.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace diradez {
@@ -15,8 +16,10 @@ public:
     // True when the whole text fed so far is what toInt32 accepts.
     bool converts() const;
 
-private:
-    enum class State {
+    // The value of the text fed so far, or nothing when it does not convert.
+    std::optional<std::int32_t> value() const;
+
+    enum class State : unsigned char {
         blanks,       // nothing but spaces so far
         sign,         // a + or - after the spaces
         leadingZero,  // a 0 right after the spaces: a decimal 0 or the start of 0x
@@ -26,12 +29,16 @@ private:
         rejected,     // nothing that follows can make it convert
     };
 
-    void step(char c);
+    // Sixteen bytes, so that it travels in two registers.
+    struct Progress {
+        std::int64_t magnitude = 0;  // the decimal magnitude, or the hexadecimal bit pattern, so far
+        State state = State::blanks;
+        bool negative = false;
+        unsigned char significantHexDigits = 0;
+    };
 
-    State state_ = State::blanks;
-    bool negative_ = false;
-    std::int64_t magnitude_ = 0;
-    int significantHexDigits_ = 0;
+private:
+    Progress progress_;
 };
 
 }  // namespace diradez

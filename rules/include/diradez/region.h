@@ -30,6 +30,21 @@ const std::array<Region, kRegionCount>& regionTable();
 // The row at a list index, or nothing outside 0 to 25 (the list's -1 means no selection).
 std::optional<Region> regionAt(int index);
 
+// The list index of a region letter, A to Z in either case (the check and the command line
+// take both), or kRegionCount or more for any other byte: without a branch, for checks by the
+// million. Row i of the table carries the i-th letter of the alphabet; this is the one place
+// that relies on it.
+constexpr unsigned regionSlotOf(char letter) {
+    return static_cast<unsigned char>(letter | 0x20) - unsigned{'a'};
+}
+
+// The same lookup: the list index of a region letter in either case, or nothing.
+inline std::optional<int> regionIndexOf(char letter) {
+    const unsigned slot = regionSlotOf(letter);
+    if (slot >= unsigned{kRegionCount}) return std::nullopt;
+    return static_cast<int>(slot);
+}
+
 // The code of a region letter given as one-character text ("A" to "Z" exactly; nothing else,
 // not even a lower-case letter, has a code).
 std::optional<RegionCode> regionCodeOf(std::string_view letterText);

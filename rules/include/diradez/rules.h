@@ -1,8 +1,8 @@
 // The identity number rules in one include: region table, number layout and check digit,
-// random source and generation, integer conversion and checking.
+// random source and generation, integer conversion and checking, and the layouts in use today.
 //
 // What each header offers (every function is documented where it is declared):
-//   region.h              regionTable(), regionAt(index), regionCodeOf("A")
+//   region.h              regionTable(), regionAt(index), regionIndexOf(letter), regionCodeOf("A")
 //   number.h              weightedSum(), checkDigitForSum(), checkDigit(), numberText()
 //   random_source.h       RandomSource: seed(), shortDraw(), longDraw(), random(n)
 //   clock.h               clockSeed(), setSecondsClock() for tests and tools
@@ -12,9 +12,14 @@
 //   check.h               checkNumber() giving a Verdict or throwing ConversionError,
 //                         verdictMessage(), restAfterLetter()
 //   bulk_check.h          BulkChecker: checkNumber's verdicts without exceptions, fast
-//   conversion_scanner.h  ConversionScanner: whether text converts, fed a piece at a time
+//   conversion_scanner.h  ConversionScanner: the conversion fed a piece at a time
 //   draw_stream.h         DrawStream: a seeded source's long draws, several at a time
 //   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
+//   utf8.h                scanUtf8(): how a text's first character reads, well formed or not
+//   layout.h              Layout (national, resident-new, resident-old): layoutOf(), judgeLayout()
+//   layout_check.h        LayoutChecker: judgeLayout's judgements, fast
+//   layout_generate.h     LayoutRequest: drawLayoutNumber(), and drawLayout(), writeLayoutNumber()
+//                         for numbers by the million
 #pragma once
 
 #include "diradez/bulk_check.h"
@@ -25,6 +30,10 @@
 #include "diradez/draw_stream.h"
 #include "diradez/generate.h"
 #include "diradez/integer_conversion.h"
+#include "diradez/layout.h"
+#include "diradez/layout_check.h"
+#include "diradez/layout_generate.h"
 #include "diradez/number.h"
 #include "diradez/random_source.h"
 #include "diradez/region.h"
+#include "diradez/utf8.h"

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Speed of the layouts in use today against the desktop paths, end to end, in one run. Not
+# part of scripts/test: timings are measured, never tested.
+#
+#   check --kind any  vs  check (the desktop check)     on the same 10,000,000-line files
+#   generate --kind resident-old  vs  --kind national   10,000,000 numbers to /dev/null
+#
+# Goal: each ratio (speed of the first / speed of the second) at least 0.8. Each command runs
+# RUNS times (default 5), alternating with the one it is compared with, and its best time
+# counts: the processor time of the process (perf stat's task-clock, or user + system time from
+# /usr/bin/time where perf is missing), which a machine shared with other work disturbs less
+# than the wall time printed beside it.
+# Usage: bench/layouts.sh [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+runs=${1:-5}
+lines=10000000
+
+cd "$root"
+cmake --preset linux >/dev/null
+cmake --build --preset linux --target diradez-cli >/dev/null
+cli="$root/build/linux/cli/diradez-cli"
+work="$root/build/bench-layouts"
+mkdir -p "$work"
+
+# "processor-ms wall-ms" of one run of a command; standard input from $1 ("" for none).
+if command -v perf >/dev/null && perf stat -x, -e task-clock true >/dev/null 2>&1; then
+    timer=(perf stat -x, -e task-clock)
+    to_ms() { awk -F, '$3 == "task-clock" { cpu = $1 } END { printf "%d", cpu }'; }
+else
+    timer=(/usr/bin/time -f '%U %S')
+    to_ms() { tail -n 1 | awk '{ printf "%d", ($1 + $2) * 1000 }'; }
+fi
+run_ms() {
+    local input=$1 start end cpu
+    shift
+    start=$(date +%s%N)
+    if [ -n "$input" ]; then
+        cpu=$({ "${timer[@]}" "$@" <"$input" >/dev/null || true; } 2>&1 | to_ms)
+    else
+        cpu=$({ "${timer[@]}" "$@" >/dev/null; } 2>&1 | to_ms)
+    fi
+    end=$(date +%s%N)
+    echo "$cpu $(((end - start) / 1000000))"
+}
+
+# Best times of two commands over $runs alternating runs: "first-cpu second-cpu first-wall
+# second-wall" in ms. Arguments: input file (or ""), then the two commands as strings of words.
+compare() {
+    local input=$1 first=$2 second=$3 a b wa wb best_a="" best_b="" wall_a="" wall_b=""
+    for _ in $(seq "$runs"); do
+        # shellcheck disable=SC2086 # the commands are words on purpose
+        read -r a wa < <(run_ms "$input" $first)
+        # shellcheck disable=SC2086
+        read -r b wb < <(run_ms "$input" $second)
+        if [ -z "$best_a" ] || [ "$a" -lt "$best_a" ]; then best_a=$a; fi
+        if [ -z "$best_b" ] || [ "$b" -lt "$best_b" ]; then best_b=$b; fi
+        if [ -z "$wall_a" ] || [ "$wa" -lt "$wall_a" ]; then wall_a=$wa; fi
+        if [ -z "$wall_b" ] || [ "$wb" -lt "$wall_b" ]; then wall_b=$wb; fi
+    done
+    echo "$best_a $best_b $wall_a $wall_b"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
+
+# One line of the table: label, then what compare printed.
+report() {
+    local label=$1 a=$2 b=$3 wa=$4 wb=$5
+    printf '%-56s %6s %6s %5s   %6s %6s %5s\n' "$label" "$a" "$b" "$(ratio "$a" "$b")" "$wa" "$wb" "$(ratio "$wa" "$wb")"
+}
+
+# National numbers of every region and sex, every third with its check digit changed (the file
+# of cli_vs_peers.sh); and the same mixed with the two resident layouts, a third each.
+numbers="$work/national.txt"
+mixed="$work/mixed.txt"
+if [ ! -s "$numbers" ] || [ ! -s "$mixed" ]; then
+    spoil='NR % 3 == 0 { $0 = substr($0, 1, 9) ((substr($0, 10, 1) + 1) % 10) } { print }'
+    "$cli" generate --count "$lines" --seed 20240101 | awk "$spoil" >"$numbers"
+    third=$((lines / 3))
+    {
+        "$cli" generate --count "$third" --seed 1
+        "$cli" generate --kind resident-new --count "$third" --seed 2
+        "$cli" generate --kind resident-old --count $((lines - 2 * third)) --seed 3
+    } | awk "$spoil" >"$mixed"
+fi
+
+printf '%-56s %20s   %20s\n' "" "processor ms, ratio" "wall ms, ratio"
+for input in "$numbers" "$mixed"; do
+    # shellcheck disable=SC2046 # compare prints four numbers
+    report "check --kind any vs check, $(basename "$input")" $(compare "$input" "$cli check --kind any" "$cli check")
+    # shellcheck disable=SC2046
+    report "  the same in json" $(compare "$input" "$cli check --kind any --format json" "$cli check --format json")
+done
+for region in "" "--region A --sex 1"; do
+    # shellcheck disable=SC2046
+    report "generate --kind resident-old vs national ${region:-(any)}" \
+        $(compare "" "$cli generate --kind resident-old --count $lines --seed 1 $region" \
+            "$cli generate --kind national --count $lines --seed 1 $region")
+done
+echo "(ratio: speed of the first over speed of the second; goal >= 0.80)"

@@ -1,0 +1,121 @@
+#include "layout_check_writer.h"
+
+#include <algorithm>
+
+namespace diradez::cli {
+namespace {
+
+enum : std::size_t { kInput, kVerdict, kKind, kRegion, kSex, kReason, kPositionTwo, kPositionThree };
+
+std::vector<Column> columnsOf(bool explain) {
+    std::vector<Column> columns{{"input"}, {"verdict"}, {"kind"}};
+    if (explain) {
+        columns.insert(columns.end(), {{"region", "no region"}, {"sex"}, {"reason"}, {"position2"}, {"position3"}});
+    }
+    return columns;
+}
+
+// What position 2 tells of the holder, by group (see the check command's help for sources).
+constexpr std::string_view kGroupTexts[] = {
+    "",
+    "national identification number",
+    "resident certificate, format in use since 2021",
+    "Taiwan Area resident certificate: national without household registration, or resident "
+    "of mainland China, Hong Kong or Macau",
+    "alien resident certificate: foreign national",
+};
+
+constexpr std::string_view kPositionThreeTexts[] = {"", "identity category code", "first serial digit"};
+
+}  // namespace
+
+LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet accepted, Output& output)
+    : output_(output),
+      rows_(format, columnsOf(explain), output),
+      explain_(explain),
+      terseText_(format == Format::text && !explain),
+      checker_(accepted) {
+    for (std::size_t layout = 0; layout <= kNoLayout; ++layout) {
+        for (const bool valid : {true, false}) {
+            const std::size_t index = layout * 2 + (valid ? 0 : 1);
+            verdictFields_[index] = rows_.constantField(kVerdict, valid ? "correct" : "wrong");
+            verdictFields_[index] += layout == kNoLayout
+                                         ? rows_.nullField(kKind)
+                                         : rows_.constantField(kKind, layoutName(static_cast<Layout>(layout)));
+            const std::string tail = verdictFields_[index] + std::string(rows_.rowEnd());
+            tails_[index].length = tail.copy(tails_[index].text, sizeof tails_[index].text);
+        }
+    }
+    if (!explain_) return;
+    for (std::size_t index = 0; index < kRegionCount; ++index)
+        regionFields_[index] = rows_.constantField(kRegion, regionTable()[index].listText);
+    regionFields_[kRegionCount] = rows_.nullField(kRegion);
+    sexFields_ = {rows_.nullField(kSex), rows_.constantField(kSex, "male"), rows_.constantField(kSex, "female")};
+    reasonFields_[0] = rows_.nullField(kReason);
+    for (std::size_t fault = 1; fault < reasonFields_.size(); ++fault)
+        reasonFields_[fault] = rows_.constantField(kReason, faultName(static_cast<LayoutFault>(fault)));
+    groupFields_[0] = rows_.nullField(kPositionTwo);
+    for (std::size_t group = 1; group < groupFields_.size(); ++group)
+        groupFields_[group] = rows_.constantField(kPositionTwo, kGroupTexts[group]);
+    positionThreeFields_[0] = rows_.nullField(kPositionThree);
+    for (std::size_t meaning = 1; meaning < positionThreeFields_.size(); ++meaning)
+        positionThreeFields_[meaning] = rows_.constantField(kPositionThree, kPositionThreeTexts[meaning]);
+}
+
+void LayoutCheckWriter::writeLine(std::string_view text, const LayoutJudgement& judgement) {
+    rows_.field(kInput, text);
+    writeVerdict(judgement, explain_ ? explain(text) : Explanation{});
+}
+
+void LayoutCheckWriter::longLineStart(std::string_view head) {
+    if (explain_) longLineExplanation_ = explain(head);
+    rows_.openField(kInput);
+    rows_.fieldPiece(head);
+}
+
+void LayoutCheckWriter::longLinePart(std::string_view part) {
+    rows_.fieldPiece(part);
+}
+
+void LayoutCheckWriter::longLineEnd() {
+    rows_.closeField();
+    allCorrect_ = false;
+    writeVerdict({std::nullopt, LayoutFault::length}, longLineExplanation_);
+}
+
+LayoutCheckWriter::Explanation LayoutCheckWriter::explain(std::string_view text) {
+    Explanation explanation;
+    if (text.empty()) return explanation;
+    explanation.region = static_cast<std::size_t>(regionIndexOf(text[0]).value_or(kRegionCount));
+    if (text.size() < 2) return explanation;
+    const std::optional<SecondCharacterMeaning> meaning = secondCharacterMeaning(text[1]);
+    if (!meaning) return explanation;
+    explanation.sex = meaning->sex;
+    switch (meaning->layout) {
+        case Layout::national:
+            explanation.group = Group::national;
+            break;
+        case Layout::residentNew:
+            explanation.group = Group::residentNew;
+            break;
+        case Layout::residentOld:
+            explanation.group = meaning->variant == 0 ? Group::taiwanArea : Group::alien;
+            break;
+    }
+    if (text.size() >= 3) explanation.position3 = meaning->layout == Layout::residentOld ? 2 : 1;
+    return explanation;
+}
+
+void LayoutCheckWriter::writeVerdict(const LayoutJudgement& judgement, const Explanation& explanation) {
+    rows_.write(verdictFields_[tailIndex(judgement)]);
+    if (explain_) {
+        rows_.write(regionFields_[explanation.region]);
+        rows_.write(sexFields_[static_cast<std::size_t>(explanation.sex)]);
+        rows_.write(reasonFields_[static_cast<std::size_t>(judgement.fault)]);
+        rows_.write(groupFields_[static_cast<std::size_t>(explanation.group)]);
+        rows_.write(positionThreeFields_[explanation.position3]);
+    }
+    rows_.endRow();
+}
+
+}  // namespace diradez::cli

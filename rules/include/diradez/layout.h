@@ -1,0 +1,101 @@
+// The identity number layouts in use today, judged strictly (no conversion, no exception):
+//
+//   layout        position 1     position 2                        positions 3 to 10
+//   national      region letter  1 male, 2 female                  8 digits
+//   resident-new  region letter  8 male, 9 female                  8 digits (resident
+//                                                                  certificates since 2021)
+//   resident-old  region letter  A or C male, B or D female        8 digits (the earlier
+//                                                                  resident certificates)
+//
+// All three end in the check digit of the desktop check, with position 2 as the first of the
+// weighted digits; a letter in position 2 counts as the units digit of its own region code
+// (A 0, B 1, C 2, D 3). Letters are taken in either case.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace diradez {
+
+enum class Layout : unsigned char { national, residentNew, residentOld };
+
+inline constexpr int kLayoutCount = 3;
+
+// "national", "resident-new" or "resident-old".
+std::string_view layoutName(Layout layout);
+
+// The characters position 2 takes in a layout, as pairs of a male and a female one: "12",
+// "89", or "ABCD" (A and B on the Taiwan Area resident certificate, C and D on the alien
+// resident certificate).
+constexpr std::string_view secondCharacters(Layout layout) {
+    switch (layout) {
+        case Layout::national:
+            return "12";
+        case Layout::residentNew:
+            return "89";
+        case Layout::residentOld:
+            break;
+    }
+    return "ABCD";
+}
+
+// How many characters of each sex position 2 offers: 2 for resident-old, else 1.
+constexpr int variantCount(Layout layout) {
+    return static_cast<int>(secondCharacters(layout).size()) / 2;
+}
+
+// The character of a layout for this sex (1 male, 2 female) and variant (below variantCount).
+constexpr char secondCharacter(Layout layout, int sex, int variant) {
+    return secondCharacters(layout)[static_cast<std::size_t>(2 * variant + sex - 1)];
+}
+
+// What a character in position 2 tells, in either case: its layout, the sex, and which of the
+// sex's characters in secondCharacters() it is.
+struct SecondCharacterMeaning {
+    Layout layout;
+    int sex;      // 1 male, 2 female
+    int variant;  // 0, or 1 for C and D
+};
+std::optional<SecondCharacterMeaning> secondCharacterMeaning(char c);
+
+// What a character of secondCharacters() adds to the weighted sum, before its weight of 8: a
+// digit itself, a letter the units digit of its own region code.
+int secondCharacterValue(char c);
+
+// Layouts as a set of bits, bit i for layout i.
+using LayoutSet = unsigned;
+constexpr LayoutSet layoutBit(Layout layout) {
+    return LayoutSet{1} << static_cast<unsigned>(layout);
+}
+inline constexpr LayoutSet kAllLayouts = (LayoutSet{1} << kLayoutCount) - 1;
+
+// Why a text is not a valid number of the layouts asked for: the first of these that fails.
+enum class LayoutFault : unsigned char {
+    none,             // it is valid
+    length,           // not ten characters
+    regionLetter,     // position 1 is no region letter
+    secondCharacter,  // position 2 is none of the asked layouts' characters
+    nonDigit,         // positions 3 to 10 are not all digits
+    checkDigit,       // position 10 is not the check digit of the others
+};
+
+// "length", "region-letter", "second-character", "non-digit", "check-digit"; empty for none.
+std::string_view faultName(LayoutFault fault);
+
+struct LayoutJudgement {
+    // The layout whose shape the text has, whether or not its check digit is right and whether
+    // or not it was asked for; nothing when it has none of the three.
+    std::optional<Layout> layout;
+    LayoutFault fault = LayoutFault::none;
+
+    bool valid() const { return fault == LayoutFault::none; }
+};
+
+// The layout of a text, as LayoutJudgement::layout.
+std::optional<Layout> layoutOf(std::string_view text);
+
+// Judges a text against the asked layouts: valid only as a number of one of them.
+LayoutJudgement judgeLayout(std::string_view text, LayoutSet accepted = kAllLayouts);
+
+}  // namespace diradez

@@ -1,0 +1,50 @@
+// How the front of a text reads as UTF-8, by the Unicode standard's table of well-formed byte
+// sequences (no overlong forms, no surrogates, nothing above U+10FFFF). The check takes a
+// text's first character by it, and every reader of the same text should split it the same way.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace diradez {
+
+enum class Utf8Front {
+    character,   // a whole well-formed character of `length` bytes
+    incomplete,  // the start of a well-formed character that the text cuts short
+    invalid,     // a byte that begins no well-formed character here
+};
+
+struct Utf8Scan {
+    Utf8Front front;
+    std::size_t length;  // the character's bytes; for incomplete, the bytes it would take
+};
+
+// text must not be empty.
+constexpr Utf8Scan scanUtf8(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return {Utf8Front::character, 1};
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the range of the second byte, narrower after a few lead bytes
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return {Utf8Front::invalid, 1};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == text.size()) return {Utf8Front::incomplete, length};
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (i == 1 ? byte < low || byte > high : byte < 0x80 || byte > 0xBF) return {Utf8Front::invalid, 1};
+    }
+    return {Utf8Front::character, length};
+}
+
+}  // namespace diradez
