@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "check_writer.h"
+#include "input_source.h"
 #include "line_reader.h"
 #include "output.h"
 
@@ -62,8 +63,9 @@ int runCheck(std::vector<std::string> arguments) {
     CheckWriter writer(format, explain, output);
     writer.writeHeader();
     if (texts.empty()) {
+        StandardInput input(output);
         LineReader reader;
-        reader.run(writer);
+        reader.run(writer, input);
     } else {
         for (const std::string& text : texts)
             writer.line(text);

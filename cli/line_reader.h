@@ -1,10 +1,13 @@
-// Standard input line by line, read in fixed-size chunks, whatever the lengths of its lines.
+// An input line by line, read in fixed-size chunks, whatever the lengths of its lines.
 //
 // A line ends at \n or at the end of the input; a \r right before its end is dropped. Lines of
 // up to kWholeLineLimit bytes reach the sink whole. A longer line is never kept whole: the
 // sink gets its first bytes, then the rest in pieces as they are read, then its end, so memory
 // stays flat whatever the input holds. Which way a line goes depends on its length alone,
 // never on where the reads happened to split the input.
+//
+// The input provides:
+//   std::size_t read(char* buffer, std::size_t size);  // up to size bytes; 0 at its end
 //
 // The sink provides:
 //   void line(std::string_view line);
@@ -24,8 +27,6 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-
-#include "platform.h"
 
 namespace diradez::cli {
 
@@ -58,8 +59,8 @@ public:
     // whole; the bytes past what was read are masked off.
     LineReader() : chunk_(new char[kChunkSize + kBlockSize]()) {}
 
-    template <typename Sink>
-    void run(Sink& sink);
+    template <typename Sink, typename Input>
+    void run(Sink& sink, Input& input);
 
 private:
     static std::string_view withoutCarriageReturn(std::string_view line) {
@@ -98,9 +99,9 @@ private:
     bool heldReturn_ = false;
 };
 
-template <typename Sink>
-void LineReader::run(Sink& sink) {
-    while (const std::size_t size = readInput(chunk_.get(), kChunkSize)) {
+template <typename Sink, typename Input>
+void LineReader::run(Sink& sink, Input& input) {
+    while (const std::size_t size = input.read(chunk_.get(), kChunkSize)) {
         const char* next = chunk_.get();
         const char* const end = next + size;
         if (inLongLine_ || !carry_.empty()) {

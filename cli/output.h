@@ -1,5 +1,5 @@
 // Standard output in large blocks: text collects in a buffer that goes out one block at a time,
-// never a line at a time.
+// never a line at a time; only before the input makes the program wait does a part block go.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +33,9 @@ public:
         *room(1) = c;
         commit(1);
     }
+
+    // Whether nothing has collected since the last flush.
+    bool empty() const { return used_ == 0; }
 
     // Writes out what has collected. Throws std::system_error when the output fails.
     void flush();

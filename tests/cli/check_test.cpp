@@ -185,6 +185,36 @@ TEST(Check, CarriageReturnAtTheEndOfARead) {
     EXPECT_EQ(runCli({"check"}, longLine + "\r\r\n").out.substr(0, longLine.size() + 8), longLine + "\r\terror\t");
 }
 
+// A producer that sends a line and waits gets its verdict before it sends the next or ends
+// the input, in every format.
+TEST(Check, AnswersEachLineBeforeTheInputGoesOn) {
+    struct {
+        std::string format;
+        std::string header;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {"text", "", "A123456789\tcorrect", "A123456780\twrong"},
+        {"csv", "input,verdict,message", "A123456789,correct,身份證字號正確!", "A123456780,wrong,身份證字號錯誤!"},
+        {"json", "", "{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}",
+         "{\"input\":\"A123456780\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        CliProcess cli({"check", "--format", c.format});
+        cli.write("A123456789\n");
+        if (!c.header.empty()) {
+            EXPECT_EQ(cli.readLine(), c.header);
+        }
+        const std::string first = cli.readLine();
+        EXPECT_EQ(first, c.first);
+        if (first != c.first) continue;  // no use waiting again for a program that holds its output
+        cli.write("A123456780\r\n");
+        EXPECT_EQ(cli.readLine(), c.second);
+        EXPECT_EQ(cli.finish(), 1);
+    }
+}
+
 TEST(Check, UsageErrorsNameTheOption) {
     struct {
         std::vector<std::string> arguments;

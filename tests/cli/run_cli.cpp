@@ -1,6 +1,8 @@
 #include "run_cli.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,78 @@ CliRun runCli(const std::vector<std::string>& arguments, std::string_view input)
     run.out = out.contents();
     run.err = err.contents();
     return run;
+}
+
+CliProcess::CliProcess(const std::vector<std::string>& arguments) {
+    int toProgram[2];
+    int fromProgram[2];
+    if (pipe2(toProgram, O_CLOEXEC) != 0 || pipe2(fromProgram, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make pipes for diradez-cli");
+    std::vector<char*> argv{const_cast<char*>(DIRADEZ_CLI)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProgram[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], 1);
+    const int failed = posix_spawn(&pid_, DIRADEZ_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toProgram[0]);
+    close(fromProgram[1]);
+    input_ = toProgram[1];
+    output_ = fromProgram[0];
+    if (failed != 0) throw std::runtime_error(std::string("cannot start ") + DIRADEZ_CLI);
+}
+
+CliProcess::~CliProcess() {
+    if (input_ >= 0) close(input_);
+    if (output_ >= 0) close(output_);
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+void CliProcess::write(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(input_, text.data(), text.size());
+        if (written < 0) throw std::runtime_error("cannot write to diradez-cli");
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string CliProcess::readLine(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{output_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) != 1) break;
+        char buffer[4096];
+        const ssize_t got = read(output_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return std::exchange(pending_, {});
+}
+
+int CliProcess::finish() {
+    close(input_);
+    input_ = -1;
+    char buffer[4096];
+    while (read(output_, buffer, sizeof buffer) > 0) {
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 std::vector<std::string> linesOf(std::string_view text) {
