@@ -16,7 +16,10 @@ a line is dropped), exactly as the desktop tool's Check button does, and writes 
 text, in order:
 
   text  the text, a tab, then correct or wrong; or error, a tab and the conversion message
-  csv   a header input,verdict,message, then one row per text
+  csv   a header input,verdict,message, then one row per text. A field that starts with
+        =, +, -, @, a tab or a carriage return is quoted and gets a ' in front (=1 becomes
+        "'=1"), so that a spreadsheet opens it as text, never as a formula; every other
+        field is the text byte for byte
   json  {"input":...,"verdict":"correct"|"wrong"|"error","message":...} per line
 
 The message is the verdict's message or the conversion message ('REST' is not a valid

@@ -82,7 +82,7 @@ void CheckWriter::longLineStart(std::string_view head) {
     restLength_ = rest.size();
     longLineExplanation_ = explain(head);
     openInput();
-    if (format_ == Format::csv) output_.append('"');
+    if (format_ == Format::csv) openCsvQuotedField(head, output_);
     echoInputPiece(head);
 }
 

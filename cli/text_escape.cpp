@@ -96,6 +96,10 @@ std::size_t escapeCharacters(std::string_view text, bool final, Output& out) {
     return at;
 }
 
+bool startsFormula(std::string_view text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
 }  // namespace
 
 void JsonStringEscaper::feed(std::string_view piece, Output& out) {
@@ -122,13 +126,17 @@ void appendJsonString(std::string_view text, Output& out) {
 }
 
 void appendCsvField(std::string_view text, Output& out) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!startsFormula(text) && text.find_first_of(",\"\r\n") == std::string_view::npos) {
         out.append(text);
         return;
     }
-    out.append('"');
+    openCsvQuotedField(text, out);
     appendCsvQuotedPiece(text, out);
     out.append('"');
+}
+
+void openCsvQuotedField(std::string_view head, Output& out) {
+    out.append(startsFormula(head) ? "\"'" : "\"");
 }
 
 void appendCsvQuotedPiece(std::string_view piece, Output& out) {

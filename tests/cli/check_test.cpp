@@ -107,6 +107,40 @@ TEST(Check, CsvAndJsonQuoteWhatTheyMust) {
     EXPECT_EQ(runCli({"check", "--format", "csv"}, "").out, "input,verdict,message\n");
 }
 
+// A field that a spreadsheet would take as a formula is written as text: a quote mark before
+// it, the whole quoted. Every other field stays as it came.
+TEST(Check, CsvFieldsNeverStartAFormula) {
+    struct {
+        std::string input;
+        std::string row;
+    } cases[] = {
+        {"=HYPERLINK(\"x\")",
+         "\"'=HYPERLINK(\"\"x\"\")\",error,\"'HYPERLINK(\"\"x\"\")' is not a valid integer value\""},
+        {"+1", "\"'+1\",wrong,身份證字號錯誤!"},
+        {"-1", "\"'-1\",wrong,身份證字號錯誤!"},
+        {"@SUM(1)", "\"'@SUM(1)\",error,'SUM(1)' is not a valid integer value"},
+        {"\tA1", "\"'\tA1\",error,'A1' is not a valid integer value"},
+        {"\rA1", "\"'\rA1\",error,'A1' is not a valid integer value"},
+        {"=1,2", "\"'=1,2\",error,\"'1,2' is not a valid integer value\""},
+        {"-", "\"'-\",error,'' is not a valid integer value"},
+        {" =1", " =1,error,'=1' is not a valid integer value"},
+        {"'=1", "'=1,error,'=1' is not a valid integer value"},
+        {"A=1", "A=1,error,'=1' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(runCli({"check", "--format", "csv"}, c.input + "\n").out, "input,verdict,message\n" + c.row + "\n");
+    }
+    // A line too long to be kept whole is written the same way.
+    std::string formula(100'002, ' ');
+    formula.front() = '=';
+    formula.back() = '1';
+    const std::string out = runCli({"check", "--format", "csv"}, formula + "\n").out;
+    EXPECT_TRUE(out == "input,verdict,message\n\"'" + formula + "\",wrong,身份證字號錯誤!\n") << out.substr(0, 40);
+    // The other formats echo the text as it came.
+    EXPECT_EQ(runCli({"check"}, "=1\n").out, "=1\twrong\n");
+}
+
 TEST(Check, ExplainAddsTheRegionAndPositionTwo) {
     const std::string input = "A123456789\nb223456788\nZ800000000\nC312\nc\n台123\n@x\n";
     EXPECT_EQ(runCli({"check", "--explain"}, input).out,
