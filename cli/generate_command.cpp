@@ -12,6 +12,7 @@
 #include "format.h"
 #include "output.h"
 #include "platform.h"
+#include "space_shuffle.h"
 #include "unique_numbers.h"
 #include "usage_error.h"
 
@@ -37,9 +38,16 @@ Makes valid numbers.
 
 Each number takes, from the source seeded with the seed, first a ranged draw of 26 for its
 region when the region is any, then a ranged draw of 2 for its sex (1 + the draw) when the sex
-is any, then the seven ranged draws of 10 of the desktop batch. With --unique a number that
-was written before is dropped and the next one drawn; that keeps every number equally likely
-among those not yet written. There are 10000000 numbers for each region and sex.
+is any, then the seven ranged draws of 10 of the desktop batch. There are 10000000 numbers for
+each region and sex.
+
+With --unique the count decides the method. Up to half of the numbers that exist for the
+region and sex, the numbers are drawn as above and one written before is dropped and the next
+drawn. Above half, the seed instead selects a random order of every number that exists (a
+keyed Feistel shuffle of their places, region by region, sex by sex, serial by serial), and
+the first N of that order are written: nothing is drawn twice, so even every number that
+exists comes in time proportional to the count. Either way the same seed, region, sex and
+count give the same numbers.
 )help";
 
 constexpr std::uint64_t kMaxCount = UINT64_MAX;
@@ -98,11 +106,22 @@ std::string_view sexWord(int sex) {
     return sex == 1 ? "male" : "female";
 }
 
+std::uint64_t regionChoices(const Options& options) {
+    return options.region ? 1 : kRegionCount;
+}
+
+std::uint64_t sexChoices(const Options& options) {
+    return options.sex ? 1 : 2;
+}
+
+// How many numbers the options allow.
+std::uint64_t numbersThatExist(const Options& options) {
+    return regionChoices(options) * sexChoices(options) * UniqueNumbers::kSerialCount;
+}
+
 // With --unique, a count above the numbers that exist could never finish.
 void checkCountCanBeUnique(const Options& options) {
-    const std::uint64_t regions = options.region ? 1 : kRegionCount;
-    const std::uint64_t sexes = options.sex ? 1 : 2;
-    const std::uint64_t exist = regions * sexes * UniqueNumbers::kSerialCount;
+    const std::uint64_t exist = numbersThatExist(options);
     if (options.count <= exist) return;
     const std::string region = options.region ? std::string(1, static_cast<char>('A' + *options.region)) : "any";
     const std::string sex = options.sex ? std::string(sexWord(*options.sex)) : "any";
@@ -161,11 +180,41 @@ private:
     std::array<GeneratorState, kRegionCount * 2> states_;
 };
 
+// The serial's seven digits, the first the most significant.
+SerialDigits serialDigitsOf(std::uint32_t serial) {
+    SerialDigits digits;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        *digit = serial % 10;
+        serial /= 10;
+    }
+    return digits;
+}
+
+// The first count numbers of the seed's order of every number the options allow. A place in
+// the space reads, from the most significant end, region choice, sex choice, serial.
+void generateShuffled(const Options& options, std::uint32_t seed, NumberWriter& writer) {
+    const SpaceShuffle shuffle(numbersThatExist(options), seed);
+    const std::uint64_t sexes = sexChoices(options);
+    for (std::uint64_t place = 0; place < options.count; ++place) {
+        const std::uint64_t value = shuffle.at(place);
+        const std::uint64_t choice = value / UniqueNumbers::kSerialCount;
+        const int region = options.region ? *options.region : static_cast<int>(choice / sexes);
+        const int sex = options.sex ? *options.sex : 1 + static_cast<int>(choice % sexes);
+        writer.write(region, sex, serialDigitsOf(static_cast<std::uint32_t>(value % UniqueNumbers::kSerialCount)));
+    }
+}
+
 void generate(const Options& options, Output& output) {
-    DrawStream stream(options.seed ? *options.seed : subSecondSeed());
-    const std::unique_ptr<UniqueNumbers> written = options.unique ? std::make_unique<UniqueNumbers>() : nullptr;
+    const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
     NumberWriter writer(options.format, output);
     writer.writeHeader();
+    // Redrawing repeats costs little until half the numbers are taken; past that, a shuffle.
+    if (options.unique && options.count > numbersThatExist(options) / 2) {
+        generateShuffled(options, seed, writer);
+        return;
+    }
+    DrawStream stream(seed);
+    const std::unique_ptr<UniqueNumbers> written = options.unique ? std::make_unique<UniqueNumbers>() : nullptr;
     for (std::uint64_t made = 0; made < options.count;) {
         const int region = options.region ? *options.region : static_cast<int>(stream.random(kRegionCount));
         const int sex = options.sex ? *options.sex : 1 + static_cast<int>(stream.random(2));
