@@ -1,10 +1,13 @@
 #include "check_command.h"
 
+#include <optional>
+
 #include "arguments.h"
 #include "check_writer.h"
 #include "input_source.h"
 #include "line_reader.h"
 #include "output.h"
+#include "parallel_check.h"
 
 namespace diradez::cli {
 namespace {
@@ -65,16 +68,21 @@ int runCheck(std::vector<std::string> arguments) {
     Output output;
     CheckWriter writer(format, explain, output);
     writer.writeHeader();
-    if (texts.empty()) {
+    bool allCorrect = true;
+    if (!texts.empty()) {
+        for (const std::string& text : texts)
+            writer.line(text);
+    } else if (const std::optional<InputFile> file = InputFile::ofStandardInput();
+               file && parallelCheckThreads(*file) > 1) {
+        output.flush();
+        allCorrect = checkInParallel(*file, parallelCheckThreads(*file), format, explain);
+    } else {
         StandardInput input(output);
         LineReader reader;
         reader.run(writer, input);
-    } else {
-        for (const std::string& text : texts)
-            writer.line(text);
     }
     output.flush();
-    return writer.allCorrect() ? 0 : 1;
+    return allCorrect && writer.allCorrect() ? 0 : 1;
 }
 
 }  // namespace diradez::cli

@@ -1,7 +1,10 @@
-// Where the check command reads its lines: standard input as a stream, read as it comes.
+// Where the check command reads its lines: standard input as a stream, read as it comes, or,
+// when it is a regular file, read at any place by several threads at once.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "output.h"
 
@@ -23,6 +26,28 @@ public:
 
 private:
     Output& output_;
+};
+
+// Standard input when it is a regular file: its bytes from where it stands, read at given
+// places, by any thread.
+class InputFile {
+public:
+    // Nothing when standard input is not a regular file.
+    static std::optional<InputFile> ofStandardInput();
+
+    // Where standard input stands, and how many bytes the file held after it when opened.
+    std::uint64_t start() const { return start_; }
+    std::uint64_t length() const { return length_; }
+
+    // Up to size bytes from offset (counted from the start of the file); fewer only at the
+    // file's end. Throws std::system_error.
+    std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const;
+
+private:
+    InputFile(std::uint64_t start, std::uint64_t length) : start_(start), length_(length) {}
+
+    std::uint64_t start_;
+    std::uint64_t length_;
 };
 
 }  // namespace diradez::cli

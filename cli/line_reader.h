@@ -55,12 +55,26 @@ public:
     static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
     static constexpr std::size_t kWholeLineLimit = std::size_t{64} << 10;
 
+    // The bytes past a piece's end that must be readable for passWholeLines: it scans in
+    // blocks, and ignores what lies past the end.
+    static constexpr std::size_t kBlockSize = 64;
+
     // The chunk has room for one more block than it reads, so its last block can be scanned
     // whole; the bytes past what was read are masked off.
     LineReader() : chunk_(new char[kChunkSize + kBlockSize]()) {}
 
     template <typename Sink, typename Input>
     void run(Sink& sink, Input& input);
+
+    // Every line of bytes that hold only whole lines: each ends at a \n, but the last may end
+    // at the end of the input. Each line goes to the sink as run would pass it.
+    template <typename Sink>
+    static void passWholeLines(std::string_view bytes, Sink& sink) {
+        const char* const end = bytes.data() + bytes.size();
+        const char* const rest = passEndedLines(bytes.data(), end, sink);
+        if (rest != end)
+            passLine(withoutCarriageReturn(std::string_view(rest, static_cast<std::size_t>(end - rest))), sink);
+    }
 
 private:
     static std::string_view withoutCarriageReturn(std::string_view line) {
@@ -79,6 +93,10 @@ private:
         }
     }
 
+    // The lines from next that end at a \n before end; returns where the unended rest starts.
+    template <typename Sink>
+    static const char* passEndedLines(const char* next, const char* end, Sink& sink);
+
     // A part of a line whose end has not been read yet.
     template <typename Sink>
     void continueLine(std::string_view part, Sink& sink);
@@ -90,8 +108,6 @@ private:
     // A long line's part, holding back a \r at its end until it is known not to end the line.
     template <typename Sink>
     void passLongPart(std::string_view part, Sink& sink);
-
-    static constexpr std::size_t kBlockSize = 64;
 
     std::unique_ptr<char[]> chunk_;
     std::string carry_;  // the start of the current line, while it is short enough to keep
@@ -113,17 +129,7 @@ void LineReader::run(Sink& sink, Input& input) {
             finishLine(std::string_view(next, static_cast<std::size_t>(newline - next)), sink);
             next = newline + 1;
         }
-        for (const char* block = next; block < end; block += kBlockSize) {
-            std::uint64_t newlines = newlineMask(block);
-            if (const auto left = static_cast<std::size_t>(end - block); left < kBlockSize) {
-                newlines &= (std::uint64_t{1} << left) - 1;
-            }
-            for (; newlines != 0; newlines &= newlines - 1) {
-                const char* newline = block + std::countr_zero(newlines);
-                passLine(withoutCarriageReturn(std::string_view(next, static_cast<std::size_t>(newline - next))), sink);
-                next = newline + 1;
-            }
-        }
+        next = passEndedLines(next, end, sink);
         if (next != end) continueLine(std::string_view(next, static_cast<std::size_t>(end - next)), sink);
     }
     if (inLongLine_) {
@@ -132,6 +138,22 @@ void LineReader::run(Sink& sink, Input& input) {
         passLine(withoutCarriageReturn(carry_), sink);
         carry_.clear();
     }
+}
+
+template <typename Sink>
+const char* LineReader::passEndedLines(const char* next, const char* end, Sink& sink) {
+    for (const char* block = next; block < end; block += kBlockSize) {
+        std::uint64_t newlines = newlineMask(block);
+        if (const auto left = static_cast<std::size_t>(end - block); left < kBlockSize) {
+            newlines &= (std::uint64_t{1} << left) - 1;
+        }
+        for (; newlines != 0; newlines &= newlines - 1) {
+            const char* newline = block + std::countr_zero(newlines);
+            passLine(withoutCarriageReturn(std::string_view(next, static_cast<std::size_t>(newline - next))), sink);
+            next = newline + 1;
+        }
+    }
+    return next;
 }
 
 template <typename Sink>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -12,17 +13,23 @@ class Output {
 public:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
+    // Where a block goes when it is full or flushed. Throws std::system_error when it fails.
+    using Destination = std::function<void(std::string_view block)>;
+
+    // Standard output, in blocks of kBlockSize.
     Output();
+    // blockSize at least kBlockSize.
+    Output(std::size_t blockSize, Destination destination);
 
     // Room for n bytes (n at most kBlockSize); say with commit how many were written there.
     char* room(std::size_t n) {
-        if (n > kBlockSize - used_) flush();
+        if (n > blockSize_ - used_) flush();
         return buffer_.get() + used_;
     }
     void commit(std::size_t n) { used_ += n; }
 
     void append(std::string_view text) {
-        if (text.size() > kBlockSize - used_) {
+        if (text.size() > blockSize_ - used_) {
             appendLong(text);
             return;
         }
@@ -43,6 +50,8 @@ public:
 private:
     void appendLong(std::string_view text);
 
+    std::size_t blockSize_;
+    Destination destination_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
 };

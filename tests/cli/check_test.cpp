@@ -1,6 +1,7 @@
 // diradez-cli check, end to end.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,72 @@ TEST(Check, AnswersEachLineBeforeTheInputGoesOn) {
         cli.write("A123456780\r\n");
         EXPECT_EQ(cli.readLine(), c.second);
         EXPECT_EQ(cli.finish(), 1);
+    }
+}
+
+// Lines of every kind, at random: numbers, empty lines, \r and \r\n ends, NUL bytes, broken
+// UTF-8, quotes, commas, formula starts, and lines longer than the reader keeps whole or than
+// a parallel check's piece.
+std::string mixedLines(std::size_t size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    const std::string bytes = "A1234567890\r\0\"\\,=\t \x80\xbf\xc3\xa9\xe5\x8f\xb0\xed\xa0\xf0\xff-"s;
+    std::string text;
+    while (text.size() < size) {
+        const auto kind = random() % 100;
+        if (kind < 50) {
+            text += "A123456789\n";
+        } else if (kind < 54) {
+            text += kind % 2 ? "\n" : "\r\n";
+        } else if (kind < 97) {
+            for (std::size_t length = random() % 40; length > 0; --length)
+                text += bytes[random() % bytes.size()];
+            text += random() % 4 ? "\n" : "\r\n";
+        } else {
+            static constexpr std::size_t kLengths[] = {64 * 1024 - 1, 64 * 1024,      64 * 1024 + 2, 256 * 1024 - 1,
+                                                       256 * 1024,    256 * 1024 + 1, 700'000,       2'500'000};
+            std::string line(kLengths[random() % std::size(kLengths)], ' ');
+            for (std::size_t at = 0; at < line.size(); at += 1 + random() % 5000)
+                line[at] = bytes[random() % bytes.size()];
+            text += line + (random() % 2 ? "\n" : "\r\n");
+        }
+    }
+    return text;
+}
+
+// Standard input that is a file is checked on every core; the results must be those of the
+// streaming reader, byte for byte, in every format, whatever the lines hold and wherever the
+// file ends.
+TEST(Check, AFileGetsTheSameAnswersAsAPipe) {
+    const std::string mixed = mixedLines(5 << 20, 1);
+    const std::string numbers = repeated("A123456789\nB123456789\n", 100'000);
+    std::string longLast = numbers + std::string(1'500'000, '7');  // a long last line without \n
+    std::string oneLong(2'000'000, 'x');                           // one long line that ends in \r
+    oneLong.front() = '\n';
+    oneLong.back() = '\r';
+    const std::string inputs[] = {
+        mixed,
+        mixed + "A12\r",                    // no final \n, a \r before the end
+        mixed.substr(0, mixed.size() - 1),  // whatever the last line is, cut short
+        numbers,                            // all whole lines, many pieces
+        longLast,
+        std::string(2'000'000, '\n'),  // empty lines only
+        oneLong,
+        "",
+    };
+    const std::vector<std::string> options[] = {{"check"},
+                                                {"check", "--format", "csv"},
+                                                {"check", "--format", "json"},
+                                                {"check", "--explain", "--format", "json"}};
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        for (const std::vector<std::string>& arguments : options) {
+            SCOPED_TRACE(::testing::Message() << "input " << i << ", " << arguments.back());
+            const CliRun fromFile = runCli(arguments, inputs[i]);
+            const CliRun fromPipe = runCliThroughPipe(arguments, inputs[i]);
+            EXPECT_EQ(fromFile.exitCode, fromPipe.exitCode);
+            EXPECT_EQ(fromFile.err, fromPipe.err);
+            ASSERT_EQ(fromFile.out.size(), fromPipe.out.size());
+            EXPECT_TRUE(fromFile.out == fromPipe.out) << "the outputs differ";
+        }
     }
 }
 

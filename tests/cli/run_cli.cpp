@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -38,14 +37,34 @@ public:
 
     const std::string& path() const { return path_; }
     std::string contents() const {
-        std::ostringstream text;
-        text << std::ifstream(path_, std::ios::binary).rdbuf();
-        return text.str();
+        std::ifstream file(path_, std::ios::binary | std::ios::ate);
+        std::string text(static_cast<std::size_t>(file.tellg()), '\0');
+        file.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()));
+        return text;
     }
 
 private:
     std::string path_;
 };
+
+// Starts diradez-cli with these arguments and these changes to its streams.
+pid_t startCli(const std::vector<std::string>& arguments, posix_spawn_file_actions_t& actions) {
+    std::vector<char*> argv{const_cast<char*>(DIRADEZ_CLI)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, DIRADEZ_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) throw std::runtime_error(std::string("cannot start ") + DIRADEZ_CLI);
+    return pid;
+}
+
+int exitCodeOf(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 }  // namespace
 
@@ -53,28 +72,45 @@ CliRun runCli(const std::vector<std::string>& arguments, std::string_view input)
     const ScratchFile in(input);
     const ScratchFile out("");
     const ScratchFile err("");
-    std::vector<char*> argv{const_cast<char*>(DIRADEZ_CLI)};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, DIRADEZ_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) throw std::runtime_error(std::string("cannot start ") + DIRADEZ_CLI);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const pid_t pid = startCli(arguments, actions);
+    return CliRun{exitCodeOf(pid), out.contents(), err.contents()};
+}
 
-    CliRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = out.contents();
-    run.err = err.contents();
-    return run;
+CliRun runCliThroughPipe(const std::vector<std::string>& arguments, std::string_view input) {
+    const ScratchFile out("");
+    const ScratchFile err("");
+    int toProgram[2];
+    if (pipe2(toProgram, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for diradez-cli");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProgram[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    pid_t pid = -1;
+    try {
+        pid = startCli(arguments, actions);
+    } catch (...) {
+        close(toProgram[0]);
+        close(toProgram[1]);
+        throw;
+    }
+    close(toProgram[0]);
+    // A program that ends before reading everything makes the writes fail with EPIPE, which
+    // only ends the feeding.
+    const auto previousHandler = signal(SIGPIPE, SIG_IGN);
+    while (!input.empty()) {
+        const ssize_t written = write(toProgram[1], input.data(), input.size());
+        if (written <= 0) break;
+        input.remove_prefix(static_cast<std::size_t>(written));
+    }
+    signal(SIGPIPE, previousHandler);
+    close(toProgram[1]);
+    return CliRun{exitCodeOf(pid), out.contents(), err.contents()};
 }
 
 CliProcess::CliProcess(const std::vector<std::string>& arguments) {
@@ -82,22 +118,21 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments) {
     int fromProgram[2];
     if (pipe2(toProgram, O_CLOEXEC) != 0 || pipe2(fromProgram, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make pipes for diradez-cli");
-    std::vector<char*> argv{const_cast<char*>(DIRADEZ_CLI)};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
+    input_ = toProgram[1];
+    output_ = fromProgram[0];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toProgram[0], 0);
     posix_spawn_file_actions_adddup2(&actions, fromProgram[1], 1);
-    const int failed = posix_spawn(&pid_, DIRADEZ_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    try {
+        pid_ = startCli(arguments, actions);
+    } catch (...) {
+        close(toProgram[0]);
+        close(fromProgram[1]);
+        throw;
+    }
     close(toProgram[0]);
     close(fromProgram[1]);
-    input_ = toProgram[1];
-    output_ = fromProgram[0];
-    if (failed != 0) throw std::runtime_error(std::string("cannot start ") + DIRADEZ_CLI);
 }
 
 CliProcess::~CliProcess() {
@@ -143,10 +178,7 @@ int CliProcess::finish() {
     char buffer[4096];
     while (read(output_, buffer, sizeof buffer) > 0) {
     }
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return exitCodeOf(std::exchange(pid_, -1));
 }
 
 std::vector<std::string> linesOf(std::string_view text) {

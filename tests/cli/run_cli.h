@@ -18,6 +18,9 @@ struct CliRun {
 // Runs diradez-cli with these arguments and this text as standard input.
 CliRun runCli(const std::vector<std::string>& arguments, std::string_view input = {});
 
+// The same, but standard input is a pipe fed as the program reads it, as in a pipeline.
+CliRun runCliThroughPipe(const std::vector<std::string>& arguments, std::string_view input);
+
 // diradez-cli running with standard input and output on pipes, fed and read a piece at a time
 // as a slow producer and an interactive reader would.
 class CliProcess {
