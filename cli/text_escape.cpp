@@ -1,6 +1,11 @@
 #include "text_escape.h"
 
+#include <bit>
 #include <cstddef>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace diradez::cli {
 namespace {
@@ -40,6 +45,61 @@ Scan scanCharacter(std::string_view text, std::size_t& length) {
     return Scan::complete;
 }
 
+// The place of the first byte in text that `special` picks out, or text.size(). Most bytes
+// need nothing, so with SSE2 sixteen are tested at once: specialMask gives the mask of the
+// special ones among sixteen.
+template <typename SpecialMask, typename Special>
+std::size_t findSpecial(std::string_view text, [[maybe_unused]] SpecialMask specialMask, Special special) {
+    std::size_t at = 0;
+#ifdef __SSE2__
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(specialMask(bytes))); mask != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
+    while (at < text.size() && !special(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+// How many bytes from the front of text go into a JSON string as they are: printable ASCII
+// other than a quote or a backslash.
+std::size_t plainJsonPrefix(std::string_view text) {
+    return findSpecial(
+        text,
+        [](auto bytes) {
+#ifdef __SSE2__
+            // Signed, a byte of 0x80 or more is below zero, so one comparison finds it too.
+            const __m128i control = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+            const __m128i quote = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+            const __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+            return _mm_or_si128(control, _mm_or_si128(quote, backslash));
+#else
+            return bytes;
+#endif
+        },
+        [](unsigned char byte) { return byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\'; });
+}
+
+// Where text first holds a byte that makes a CSV field need quotes: a comma, quote, \r or \n.
+std::size_t csvSpecialAt(std::string_view text) {
+    return findSpecial(
+        text,
+        [](auto bytes) {
+#ifdef __SSE2__
+            const __m128i comma = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
+            const __m128i quote = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+            const __m128i lineEnd =
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+            return _mm_or_si128(_mm_or_si128(comma, quote), lineEnd);
+#else
+            return bytes;
+#endif
+        },
+        [](unsigned char byte) { return byte == ',' || byte == '"' || byte == '\r' || byte == '\n'; });
+}
+
 void appendEscapedByte(unsigned char byte, Output& out) {
     switch (byte) {
         case '"':
@@ -74,6 +134,10 @@ void appendEscapedByte(unsigned char byte, Output& out) {
 std::size_t escapeCharacters(std::string_view text, bool final, Output& out) {
     std::size_t at = 0;
     while (at < text.size()) {
+        const std::size_t plain = plainJsonPrefix(text.substr(at));
+        out.append(text.substr(at, plain));
+        at += plain;
+        if (at == text.size()) break;
         std::size_t length = 1;
         switch (scanCharacter(text.substr(at), length)) {
             case Scan::complete:
@@ -126,7 +190,7 @@ void appendJsonString(std::string_view text, Output& out) {
 }
 
 void appendCsvField(std::string_view text, Output& out) {
-    if (!startsFormula(text) && text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!startsFormula(text) && csvSpecialAt(text) == text.size()) {
         out.append(text);
         return;
     }
