@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -24,6 +25,14 @@ namespace {
 constexpr std::size_t kPieceSize = std::size_t{256} << 10;
 constexpr std::size_t kOutputBlock = std::size_t{2} << 20;
 constexpr unsigned kMostThreads = 4;
+
+constexpr std::size_t kPieceTail = std::size_t{4} << 10;
+
+// Just past the last \n of the bytes, or nothing when they hold none.
+const char* lastLineEnd(const char* bytes, std::size_t size) {
+    const auto newline = std::find(std::make_reverse_iterator(bytes + size), std::make_reverse_iterator(bytes), '\n');
+    return newline.base() != bytes ? newline.base() : nullptr;
+}
 
 // The bytes of one line of the file, for a LineReader.
 class LineInFile {
@@ -127,8 +136,24 @@ void ParallelCheck::work() {
 }
 
 bool ParallelCheck::claim(char* piece, Job& job) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (failure_ || inputEnded_) return false;
+    // Mostly a piece's last line end is in its last few KiB: only those are read while the
+    // other threads wait, and the rest of the piece after.
+    const std::size_t tailStart = kPieceSize - kPieceTail;
+    if (file_.readAt(piece + tailStart, kPieceTail, next_ + tailStart) == kPieceTail) {
+        if (const char* end = lastLineEnd(piece + tailStart, kPieceTail)) {
+            job.ticket = nextTicket_++;
+            job.start = next_;
+            job.end = next_ + static_cast<std::uint64_t>(end - piece);
+            job.inPiece = true;
+            next_ = job.end;
+            lock.unlock();
+            if (file_.readAt(piece, tailStart, job.start) != tailStart)
+                throw std::runtime_error("standard input became shorter while it was read");
+            return true;
+        }
+    }
     const std::size_t got = file_.readAt(piece, kPieceSize, next_);
     if (got == 0) {
         inputEnded_ = true;
@@ -136,10 +161,8 @@ bool ParallelCheck::claim(char* piece, Job& job) {
     }
     job.ticket = nextTicket_++;
     job.start = next_;
-    const auto lastNewline =
-        std::find(std::make_reverse_iterator(piece + got), std::make_reverse_iterator(piece), '\n');
-    if (lastNewline.base() != piece) {
-        job.end = job.start + static_cast<std::uint64_t>(lastNewline.base() - piece);
+    if (const char* end = lastLineEnd(piece, got)) {
+        job.end = job.start + static_cast<std::uint64_t>(end - piece);
         job.inPiece = true;
     } else if (got < kPieceSize) {
         job.end = job.start + got;  // the last line, without a \n
