@@ -44,10 +44,10 @@ each region and sex.
 With --unique the count decides the method. Up to half of the numbers that exist for the
 region and sex, the numbers are drawn as above and one written before is dropped and the next
 drawn. Above half, the seed instead selects a random order of every number that exists (a
-keyed Feistel shuffle of their places, region by region, sex by sex, serial by serial), and
-the first N of that order are written: nothing is drawn twice, so even every number that
-exists comes in time proportional to the count. Either way the same seed, region, sex and
-count give the same numbers.
+keyed Feistel shuffle, with cycle walking, of the numbers counted by region, then sex, then
+serial), and the first N of that order are written: nothing is drawn twice, so even every
+number that exists comes in time proportional to the count, in constant memory. Either way
+the same seed, region, sex and count give the same numbers.
 )help";
 
 constexpr std::uint64_t kMaxCount = UINT64_MAX;
