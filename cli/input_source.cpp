@@ -64,6 +64,12 @@ std::size_t InputFile::readAt(char* buffer, std::size_t size, std::uint64_t offs
     }
     return got;
 }
+
+void InputFile::standAt(std::uint64_t offset) const {
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    SetFilePointerEx(GetStdHandle(STD_INPUT_HANDLE), position, nullptr, FILE_BEGIN);
+}
 #else
 bool inputMayWait() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -92,6 +98,10 @@ std::size_t InputFile::readAt(char* buffer, std::size_t size, std::uint64_t offs
         got += static_cast<std::size_t>(read);
     }
     return got;
+}
+
+void InputFile::standAt(std::uint64_t offset) const {
+    lseek(STDIN_FILENO, static_cast<off_t>(offset), SEEK_SET);
 }
 #endif
 

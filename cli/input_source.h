@@ -43,6 +43,10 @@ public:
     // file's end. Throws std::system_error.
     std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const;
 
+    // Leaves standard input standing at offset, as reading up to there would have, for what
+    // reads it next.
+    void standAt(std::uint64_t offset) const;
+
 private:
     InputFile(std::uint64_t start, std::uint64_t length) : start_(start), length_(length) {}
 

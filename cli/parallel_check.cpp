@@ -101,6 +101,7 @@ bool ParallelCheck::run(unsigned threads) {
     for (std::thread& helper : helpers)
         helper.join();
     if (failure_) std::rethrow_exception(failure_);
+    file_.standAt(next_);
     return allCorrect_;
 }
 
