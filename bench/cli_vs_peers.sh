@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# End-to-end speed of diradez-cli against the cost of only moving the same bytes, and against
-# the npm validators, in one run. Not part of scripts/test: timings are measured, never tested.
+# End-to-end speed and peak memory of diradez-cli against the cost of only moving the same
+# bytes, and the in-process bulk check against the npm validators' in-process loops, in one
+# run. Not part of scripts/test: timings are measured, never tested.
 #
-#   generate --count 10000000 to /dev/null  vs  yes A123456789 | head -n 10000000
-#   check over a 10,000,000-line file       vs  wc -l on the same file
-#   check per number                        vs  the npm validators on the first 1,000,000 lines
+# Every end-to-end figure is the wall time of the commands themselves, forked and executed by
+# this shell under its `time` keyword: no shell start-up is counted in any of them, so the
+# ratios compare like with like. Each command runs RUNS times (default 5) and its best counts.
+# Peak memory is the maximum resident set size that /usr/bin/time reports.
 #
-# Each command runs RUNS times (default 5) and its best time counts. Needs node and npm for the
-# validators, installed from the pinned package.json and package-lock.json beside this script.
+# Needs node and npm for the validators, installed from the pinned package.json and
+# package-lock.json beside this script.
 # Usage: bench/cli_vs_peers.sh [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,25 +19,10 @@ node_lines=1000000
 
 cd "$root"
 cmake --preset linux >/dev/null
-cmake --build --preset linux >/dev/null
+cmake --build --preset linux --target diradez-cli rules_bench >/dev/null
 cli="$root/build/linux/cli/diradez-cli"
 work="$root/build/bench-cli"
 mkdir -p "$work"
-
-# Best wall time in milliseconds of a shell command, over $runs runs.
-best_ms() {
-    local best="" start end ms
-    for _ in $(seq "$runs"); do
-        start=$(date +%s%N)
-        bash -c "$1" >/dev/null
-        end=$(date +%s%N)
-        ms=$(( (end - start) / 1000000 ))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Numbers of every region and sex; every third has its check digit changed, so both verdicts
 # come up.
@@ -44,49 +31,99 @@ if [ ! -s "$numbers" ]; then
     "$cli" generate --count "$lines" --seed 20240101 |
         awk 'NR % 3 == 0 { $0 = substr($0, 1, 9) ((substr($0, 10, 1) + 1) % 10) } { print }' >"$numbers"
 fi
-
-echo "== in-process (Google Benchmark)"
-in_process=$("$root/build/linux/bench/rules_bench" --benchmark_min_time=0.2 2>/dev/null)
-printf '%s\n' "$in_process"
-bulk_check_ns=$(printf '%s\n' "$in_process" | awk '$1 == "bulkCheck" { print $2 }')
-
-echo
-echo "== end to end, best of $runs runs"
-gen_ms=$(best_ms "'$cli' generate --count $lines --seed 1 --region A --sex 1 >/dev/null")
-gen_any_ms=$(best_ms "'$cli' generate --count $lines --seed 1 >/dev/null")
-yes_ms=$(best_ms "yes A123456789 | head -n $lines >/dev/null")
-check_ms=$(best_ms "'$cli' check <'$numbers' >/dev/null")
-wc_ms=$(best_ms "wc -l <'$numbers' >/dev/null")
-printf '%-58s %6s ms\n' "diradez-cli generate --count $lines --region A --sex 1" "$gen_ms" \
-    "diradez-cli generate --count $lines (any region and sex)" "$gen_any_ms" \
-    "yes A123456789 | head -n $lines" "$yes_ms" \
-    "diradez-cli check (file of $lines lines)" "$check_ms" \
-    "wc -l (the same file)" "$wc_ms"
-
-if command -v /usr/bin/time >/dev/null; then
-    echo
-    echo "== peak memory of check (kB)"
-    head -n 1000 "$numbers" >"$work/small.txt"
-    { printf A; head -c 100000000 /dev/zero | tr '\0' 'x'; echo; } >"$work/long-line.txt"
-    for input in small.txt numbers.txt long-line.txt; do
-        # check exits 1 for these inputs (they hold wrong numbers); only its peak memory matters.
-        kb=$( { /usr/bin/time -f %M "$cli" check <"$work/$input" >/dev/null || true; } 2>&1 | tail -n 1)
-        printf '%-58s %6s kB\n' "check < $input" "$kb"
-    done
+long_line="$work/long-line.txt"
+if [ ! -s "$long_line" ]; then
+    { printf A; head -c 100000000 /dev/zero | tr '\0' 'x'; echo; } >"$long_line"
 fi
 
-echo
-echo "== npm validators in Node $(node --version), first $node_lines lines, ns per number"
-npm ci --prefix "$root/bench" --no-audit --no-fund --silent
-node_results=$(node "$root/bench/node_validators.mjs" "$numbers" "$node_lines")
-printf '%s\n' "$node_results" | awk -F '\t' '{ printf "%-58s %6s ns  (%s accepted)\n", $1, $2, $3 }'
-fastest_ns=$(printf '%s\n' "$node_results" | awk -F '\t' 'NR == 1 || $2 < min { min = $2 } END { print min }')
-check_ns=$(awk -v ms="$check_ms" -v n="$lines" 'BEGIN { printf "%.2f", ms * 1e6 / n }')
+# The commands measured, each a function so that `time` runs it in this shell.
+generate_one() { "$cli" generate --count "$lines" --seed 1 --region A --sex 1 >/dev/null; }
+generate_any() { "$cli" generate --count "$lines" --seed 1 >/dev/null; }
+yes_head() { yes A123456789 | head -n "$lines" >/dev/null; }
+# check exits 1 for this file (it holds wrong numbers); only its time matters.
+check_text() { "$cli" check <"$numbers" >/dev/null || true; }
+check_csv() { "$cli" check --format csv <"$numbers" >/dev/null || true; }
+check_json() { "$cli" check --format json <"$numbers" >/dev/null || true; }
+check_pipe() { cat "$numbers" | "$cli" check >/dev/null || true; }
+wc_lines() { wc -l <"$numbers" >/dev/null; }
+cat_pipe() { cat "$numbers" | wc -l >/dev/null; }
+unique_all() { "$cli" generate --unique --region A --sex any --count 20000000 --seed 1 >/dev/null; }
+plain_all() { "$cli" generate --region A --sex any --count 20000000 --seed 1 >/dev/null; }
+
+TIMEFORMAT=%R
+# Best wall time in milliseconds of a function above, over $runs runs.
+best_ms() {
+    local best="" seconds ms
+    for _ in $(seq "$runs"); do
+        seconds=$( { time "$1"; } 2>&1)
+        ms=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000 + 0.5 }')
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v r="$1" -v goal="$2" -v sense="$3" \
+    'BEGIN { ok = sense == "min" ? r >= goal : r < goal; print ok ? "met" : "NOT met" }'; }
+
+echo "== end to end, best of $runs runs (ms), $(nproc) cores"
+declare -A ms
+for name in generate_one generate_any yes_head check_text check_csv check_json check_pipe wc_lines cat_pipe \
+    unique_all plain_all; do
+    ms[$name]=$(best_ms "$name")
+done
+printf '%-66s %6s ms\n' \
+    "diradez-cli generate --count $lines --region A --sex 1" "${ms[generate_one]}" \
+    "diradez-cli generate --count $lines (any region and sex)" "${ms[generate_any]}" \
+    "yes A123456789 | head -n $lines" "${ms[yes_head]}" \
+    "diradez-cli check < file ($lines lines)" "${ms[check_text]}" \
+    "diradez-cli check --format csv < file" "${ms[check_csv]}" \
+    "diradez-cli check --format json < file" "${ms[check_json]}" \
+    "cat file | diradez-cli check (the streaming path)" "${ms[check_pipe]}" \
+    "wc -l < file" "${ms[wc_lines]}" \
+    "cat file | wc -l" "${ms[cat_pipe]}" \
+    "diradez-cli generate --unique --region A --sex any --count 20000000" "${ms[unique_all]}" \
+    "diradez-cli generate --region A --sex any --count 20000000" "${ms[plain_all]}"
 
 echo
-echo "== ratios (goal in brackets)"
-echo "check vs fastest npm validator, per number:  $(ratio "$fastest_ns" "$check_ns")x faster  [>= 50]  ($check_ns ns end to end vs $fastest_ns ns)"
-echo "  the same, in-process (BulkChecker):         $(ratio "$fastest_ns" "$bulk_check_ns")x faster  ($bulk_check_ns ns vs $fastest_ns ns)"
-echo "check speed / wc -l speed:                   $(ratio "$wc_ms" "$check_ms")  [>= 0.5]"
-echo "generate speed / yes | head speed:           $(ratio "$yes_ms" "$gen_ms")  [>= 0.5]"
-echo "generate (any region and sex) / yes | head:  $(ratio "$yes_ms" "$gen_any_ms")"
+echo "== peak memory (max RSS, KiB)"
+declare -A peak
+for input in numbers long-line; do
+    for format in text json; do
+        file="$work/$input.txt"
+        kib=$( { /usr/bin/time -f %M "$cli" check --format "$format" <"$file" >/dev/null || true; } 2>&1 | tail -n 1)
+        peak[$input-$format]=$kib
+        printf '%-66s %6s KiB\n' "check --format $format < $input.txt" "$kib"
+        kib=$( { cat "$file" | /usr/bin/time -f %M "$cli" check --format "$format" >/dev/null || true; } 2>&1 | tail -n 1)
+        peak[$input-$format-pipe]=$kib
+        printf '%-66s %6s KiB\n' "cat $input.txt | check --format $format" "$kib"
+    done
+done
+most_kib=$(printf '%s\n' "${peak[@]}" | sort -n | tail -n 1)
+
+echo
+echo "== in-process, ns per number"
+bulk_check_ns=$("$root/build/linux/bench/rules_bench" --benchmark_filter='^bulkCheck$' --benchmark_min_time=0.5 \
+    --benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"bulkCheck\"" { printf "%.2f", $3 }')
+printf '%-66s %6s ns\n' "BulkChecker::check (Google Benchmark)" "$bulk_check_ns"
+npm ci --prefix "$root/bench" --no-audit --no-fund --silent
+node_results=$(node "$root/bench/node_validators.mjs" "$numbers" "$node_lines")
+printf '%s\n' "$node_results" | awk -F '\t' '{ printf "%-66s %6s ns  (%s accepted)\n", $1, $2, $3 }'
+fastest_ns=$(printf '%s\n' "$node_results" | awk -F '\t' 'NR == 1 || $2 < min { min = $2 } END { print min }')
+echo "(Node $(node --version), first $node_lines lines of the file, in one process after a warm-up)"
+
+echo
+echo "== ratios [goal]"
+# A ratio against its goal: label, numerator, denominator, goal, min (at least) or max (below).
+goal() {
+    local r
+    r=$(ratio "$2" "$3")
+    printf '%-46s %6s  [%s %s] %s\n' "$1" "$r" "$([ "$5" = min ] && echo '>=' || echo '<')" "$4" "$(verdict "$r" "$4" "$5")"
+}
+goal "check text speed / wc -l speed:" "${ms[wc_lines]}" "${ms[check_text]}" 0.5 min
+goal "check csv speed / check text speed:" "${ms[check_text]}" "${ms[check_csv]}" 0.5 min
+goal "check json speed / check text speed:" "${ms[check_text]}" "${ms[check_json]}" 0.5 min
+goal "in-process: fastest npm ns / BulkChecker ns:" "$fastest_ns" "$bulk_check_ns" 50 min
+goal "generate speed / yes | head speed:" "${ms[yes_head]}" "${ms[generate_one]}" 1.0 min
+goal "generate --unique time / without --unique:" "${ms[unique_all]}" "${ms[plain_all]}" 4 max
+goal "peak memory of check, MiB (most of above):" "$most_kib" 1024 16 max

@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "check_writer.h"
+#include "check_settings.h"
 #include "command_line.h"
-#include "layout_check_writer.h"
+#include "input_source.h"
 #include "line_reader.h"
 #include "output.h"
+#include "parallel_check.h"
 #include "usage_error.h"
 
 namespace diradez::cli {
@@ -59,6 +60,13 @@ nationals without household registration and residents of mainland China, Hong K
 Macau; C or D: alien resident certificate, held by foreign nationals) and what position 3
 is (the identity category code; in resident-old the first serial digit).
 
+In csv, of every kind, a field that starts with =, +, -, @, a tab or a carriage return is
+quoted and gets a ' in front (=1 becomes "'=1"), so that a spreadsheet opens it as text,
+never as a formula; every other field is the text byte for byte.
+
+Output goes out before the tool waits for more input, so each verdict shows as soon as its
+line is typed. Standard input that is a regular file is checked on every core.
+
 Input streams: lines of any length, invalid UTF-8 and NUL bytes each get their line. A line
 longer than 64 KiB is echoed whole, but its conversion message quotes only the first 64 KiB
 of its rest, followed by "...". In json, bytes that are not UTF-8 become \ufffd.
@@ -83,44 +91,44 @@ std::optional<LayoutSet> parseKind(std::string_view value) {
     throw UsageError("--kind: '" + std::string(value) + "' is not one of desktop, national, resident, any");
 }
 
-// Writes the verdict of every text and returns the exit code.
-template <typename Writer>
-int check(Writer& writer, const std::vector<std::string>& texts, Output& output) {
-    writer.writeHeader();
-    if (texts.empty()) {
-        LineReader reader;
-        reader.run(writer);
-    } else {
-        for (const std::string& text : texts)
-            writer.line(text);
-    }
-    output.flush();
-    return writer.allCorrect() ? 0 : 1;
+// Writes the verdict of every text, or of every line of standard input, and returns the exit
+// code.
+int check(const CheckSettings& settings, const std::vector<std::string>& texts) {
+    Output output;
+    return withCheckWriter(settings, output, [&](auto& writer) {
+        writer.writeHeader();
+        bool allCorrect = true;
+        if (!texts.empty()) {
+            for (const std::string& text : texts)
+                writer.line(text);
+        } else if (const std::optional<InputFile> file = InputFile::ofStandardInput();
+                   file && parallelCheckThreads(*file) > 1) {
+            output.flush();
+            allCorrect = checkInParallel(*file, parallelCheckThreads(*file), settings);
+        } else {
+            StandardInput input(output);
+            LineReader reader;
+            reader.run(writer, input);
+        }
+        output.flush();
+        return allCorrect && writer.allCorrect() ? 0 : 1;
+    });
 }
 
 }  // namespace
 
 int runCheck(std::vector<std::string> arguments) {
-    Format format = Format::text;
-    bool explain = false;
-    std::optional<LayoutSet> kind;
+    CheckSettings settings;
     std::vector<std::string> texts;
     const CommandLine line{"check",
                            kHelp,
                            {
-                               {"--explain", [&](const std::string&) { explain = true; }, true},
-                               {"--kind", [&](const std::string& value) { kind = parseKind(value); }},
+                               {"--explain", [&](const std::string&) { settings.explain = true; }, true},
+                               {"--kind", [&](const std::string& value) { settings.kind = parseKind(value); }},
                            },
                            &texts};
-    if (!readCommandLine(line, std::move(arguments), format)) return 0;
-
-    Output output;
-    if (kind) {
-        LayoutCheckWriter writer(format, explain, *kind, output);
-        return check(writer, texts, output);
-    }
-    CheckWriter writer(format, explain, output);
-    return check(writer, texts, output);
+    if (!readCommandLine(line, std::move(arguments), settings.format)) return 0;
+    return check(settings, texts);
 }
 
 }  // namespace diradez::cli

@@ -81,8 +81,7 @@ void CheckWriter::longLineStart(std::string_view head) {
     quotedRest_.assign(cutAtCharacter(rest, kQuotedRestLimit));
     restLength_ = rest.size();
     if (explain_) longLineExplanation_ = explain(head);
-    rows_.openField(kInput);
-    rows_.fieldPiece(head);
+    rows_.openField(kInput, head);
 }
 
 void CheckWriter::longLinePart(std::string_view part) {

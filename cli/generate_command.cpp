@@ -13,6 +13,7 @@
 #include "output.h"
 #include "platform.h"
 #include "row_writer.h"
+#include "space_shuffle.h"
 #include "unique_numbers.h"
 #include "usage_error.h"
 
@@ -43,10 +44,17 @@ Makes valid numbers.
 Each number takes, from the source seeded with the seed, first a ranged draw of 26 for its
 region when the region is any, then a ranged draw of 2 for its sex (1 + the draw) when the sex
 is any, then for resident-old a ranged draw of 2 for the sex's letter (A or C, B or D), then
-the seven ranged draws of 10 of the desktop batch. With --unique a number that was written
-before is dropped and the next one drawn; that keeps every number equally likely among those
-not yet written. There are 10000000 numbers for each region and sex, 20000000 in
-resident-old.
+the seven ranged draws of 10 of the desktop batch. There are 10000000 numbers for each region
+and sex, 20000000 in resident-old.
+
+With --unique the count decides the method. Up to half of the numbers that exist for the
+kind, region and sex, the numbers are drawn as above and one written before is dropped and
+the next drawn. Above half, the seed instead selects a random order of every number that
+exists (a keyed Feistel shuffle, with cycle walking, of the numbers counted by region, then
+sex, then the sex's letter in resident-old, then serial), and the first N of that order are
+written: nothing is drawn twice, so even every number that exists comes in time proportional
+to the count, in constant memory. Either way the same seed, kind, region, sex and count give
+the same numbers.
 
 Examples:
   diradez-cli generate --seed 1000 --region A --sex 1 --count 3        A101285008 ...
@@ -117,12 +125,23 @@ std::string_view sexWord(int sex) {
     return sex == 1 ? "male" : "female";
 }
 
+std::uint64_t regionChoices(const Options& options) {
+    return options.region ? 1 : kRegionCount;
+}
+
+std::uint64_t sexChoices(const Options& options) {
+    return options.sex ? 1 : 2;
+}
+
+// How many numbers the options allow.
+std::uint64_t numbersThatExist(const Options& options) {
+    return regionChoices(options) * sexChoices(options) * static_cast<std::uint64_t>(variantCount(options.kind)) *
+           UniqueNumbers::kSerialCount;
+}
+
 // With --unique, a count above the numbers that exist could never finish.
 void checkCountCanBeUnique(const Options& options) {
-    const std::uint64_t regions = options.region ? 1 : kRegionCount;
-    const std::uint64_t sexes = options.sex ? 1 : 2;
-    const std::uint64_t exist =
-        regions * sexes * static_cast<std::uint64_t>(variantCount(options.kind)) * UniqueNumbers::kSerialCount;
+    const std::uint64_t exist = numbersThatExist(options);
     if (options.count <= exist) return;
     const std::string region =
         options.region ? std::string(1, regionTable()[static_cast<std::size_t>(*options.region)].letter) : "any";
@@ -193,15 +212,51 @@ private:
     std::array<Piece<32>, kRegionCount * 2> tails_;
 };
 
+// The serial's seven digits, the first the most significant.
+SerialDigits serialDigitsOf(std::uint32_t serial) {
+    SerialDigits digits;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        *digit = serial % 10;
+        serial /= 10;
+    }
+    return digits;
+}
+
+// The first count numbers of the seed's order of every number the options allow. A place in
+// the space reads, from the most significant end, region choice, sex choice, the sex's
+// character, serial.
+void generateShuffled(const Options& options, std::uint32_t seed, NumberWriter& writer) {
+    const SpaceShuffle shuffle(numbersThatExist(options), seed);
+    const std::uint64_t sexes = sexChoices(options);
+    const auto variants = static_cast<std::uint64_t>(variantCount(options.kind));
+    for (std::uint64_t place = 0; place < options.count; ++place) {
+        const std::uint64_t value = shuffle.at(place);
+        std::uint64_t choice = value / UniqueNumbers::kSerialCount;
+        LayoutDraw draw;
+        draw.variant = static_cast<int>(choice % variants);
+        choice /= variants;
+        draw.region = options.region ? *options.region : static_cast<int>(choice / sexes);
+        draw.sex = options.sex ? *options.sex : 1 + static_cast<int>(choice % sexes);
+        draw.serial = serialDigitsOf(static_cast<std::uint32_t>(value % UniqueNumbers::kSerialCount));
+        writer.write(draw);
+    }
+}
+
 void generate(const Options& options, Output& output) {
-    DrawStream stream(options.seed ? *options.seed : subSecondSeed());
+    const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
+    NumberWriter writer(options.format, options.kind, output);
+    writer.writeHeader();
+    // Redrawing repeats costs little until half the numbers are taken; past that, a shuffle.
+    if (options.unique && options.count > numbersThatExist(options) / 2) {
+        generateShuffled(options, seed, writer);
+        return;
+    }
+    DrawStream stream(seed);
     // With --unique, the numbers written so far: one set for each of a sex's second characters.
     std::array<std::unique_ptr<UniqueNumbers>, 2> written;
     for (int variant = 0; options.unique && variant < variantCount(options.kind); ++variant)
         written[static_cast<std::size_t>(variant)] = std::make_unique<UniqueNumbers>();
     const LayoutRequest request{options.kind, options.region, options.sex};
-    NumberWriter writer(options.format, options.kind, output);
-    writer.writeHeader();
     for (std::uint64_t made = 0; made < options.count;) {
         const LayoutDraw draw = drawLayout(stream, request);
         if (options.unique &&

@@ -69,8 +69,7 @@ void LayoutCheckWriter::writeLine(std::string_view text, const LayoutJudgement& 
 
 void LayoutCheckWriter::longLineStart(std::string_view head) {
     if (explain_) longLineExplanation_ = explain(head);
-    rows_.openField(kInput);
-    rows_.fieldPiece(head);
+    rows_.openField(kInput, head);
 }
 
 void LayoutCheckWriter::longLinePart(std::string_view part) {

@@ -1,10 +1,13 @@
-// Standard input line by line, read in fixed-size chunks, whatever the lengths of its lines.
+// An input line by line, read in fixed-size chunks, whatever the lengths of its lines.
 //
 // A line ends at \n or at the end of the input; a \r right before its end is dropped. Lines of
 // up to kWholeLineLimit bytes reach the sink whole. A longer line is never kept whole: the
 // sink gets its first bytes, then the rest in pieces as they are read, then its end, so memory
 // stays flat whatever the input holds. Which way a line goes depends on its length alone,
 // never on where the reads happened to split the input.
+//
+// The input provides:
+//   std::size_t read(char* buffer, std::size_t size);  // up to size bytes; 0 at its end
 //
 // The sink provides:
 //   void line(std::string_view line);
@@ -24,8 +27,6 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-
-#include "platform.h"
 
 namespace diradez::cli {
 
@@ -54,12 +55,26 @@ public:
     static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
     static constexpr std::size_t kWholeLineLimit = std::size_t{64} << 10;
 
+    // The bytes past a piece's end that must be readable for passWholeLines: it scans in
+    // blocks, and ignores what lies past the end.
+    static constexpr std::size_t kBlockSize = 64;
+
     // The chunk has room for one more block than it reads, so its last block can be scanned
     // whole; the bytes past what was read are masked off.
     LineReader() : chunk_(new char[kChunkSize + kBlockSize]()) {}
 
+    template <typename Sink, typename Input>
+    void run(Sink& sink, Input& input);
+
+    // Every line of bytes that hold only whole lines: each ends at a \n, but the last may end
+    // at the end of the input. Each line goes to the sink as run would pass it.
     template <typename Sink>
-    void run(Sink& sink);
+    static void passWholeLines(std::string_view bytes, Sink& sink) {
+        const char* const end = bytes.data() + bytes.size();
+        const char* const rest = passEndedLines(bytes.data(), end, sink);
+        if (rest != end)
+            passLine(withoutCarriageReturn(std::string_view(rest, static_cast<std::size_t>(end - rest))), sink);
+    }
 
 private:
     static std::string_view withoutCarriageReturn(std::string_view line) {
@@ -78,6 +93,10 @@ private:
         }
     }
 
+    // The lines from next that end at a \n before end; returns where the unended rest starts.
+    template <typename Sink>
+    static const char* passEndedLines(const char* next, const char* end, Sink& sink);
+
     // A part of a line whose end has not been read yet.
     template <typename Sink>
     void continueLine(std::string_view part, Sink& sink);
@@ -90,17 +109,15 @@ private:
     template <typename Sink>
     void passLongPart(std::string_view part, Sink& sink);
 
-    static constexpr std::size_t kBlockSize = 64;
-
     std::unique_ptr<char[]> chunk_;
     std::string carry_;  // the start of the current line, while it is short enough to keep
     bool inLongLine_ = false;
     bool heldReturn_ = false;
 };
 
-template <typename Sink>
-void LineReader::run(Sink& sink) {
-    while (const std::size_t size = readInput(chunk_.get(), kChunkSize)) {
+template <typename Sink, typename Input>
+void LineReader::run(Sink& sink, Input& input) {
+    while (const std::size_t size = input.read(chunk_.get(), kChunkSize)) {
         const char* next = chunk_.get();
         const char* const end = next + size;
         if (inLongLine_ || !carry_.empty()) {
@@ -112,17 +129,7 @@ void LineReader::run(Sink& sink) {
             finishLine(std::string_view(next, static_cast<std::size_t>(newline - next)), sink);
             next = newline + 1;
         }
-        for (const char* block = next; block < end; block += kBlockSize) {
-            std::uint64_t newlines = newlineMask(block);
-            if (const auto left = static_cast<std::size_t>(end - block); left < kBlockSize) {
-                newlines &= (std::uint64_t{1} << left) - 1;
-            }
-            for (; newlines != 0; newlines &= newlines - 1) {
-                const char* newline = block + std::countr_zero(newlines);
-                passLine(withoutCarriageReturn(std::string_view(next, static_cast<std::size_t>(newline - next))), sink);
-                next = newline + 1;
-            }
-        }
+        next = passEndedLines(next, end, sink);
         if (next != end) continueLine(std::string_view(next, static_cast<std::size_t>(end - next)), sink);
     }
     if (inLongLine_) {
@@ -131,6 +138,22 @@ void LineReader::run(Sink& sink) {
         passLine(withoutCarriageReturn(carry_), sink);
         carry_.clear();
     }
+}
+
+template <typename Sink>
+const char* LineReader::passEndedLines(const char* next, const char* end, Sink& sink) {
+    for (const char* block = next; block < end; block += kBlockSize) {
+        std::uint64_t newlines = newlineMask(block);
+        if (const auto left = static_cast<std::size_t>(end - block); left < kBlockSize) {
+            newlines &= (std::uint64_t{1} << left) - 1;
+        }
+        for (; newlines != 0; newlines &= newlines - 1) {
+            const char* newline = block + std::countr_zero(newlines);
+            passLine(withoutCarriageReturn(std::string_view(next, static_cast<std::size_t>(newline - next))), sink);
+            next = newline + 1;
+        }
+    }
+    return next;
 }
 
 template <typename Sink>

@@ -1,24 +1,28 @@
 #include "output.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform.h"
 
 namespace diradez::cli {
 
-Output::Output() : buffer_(new char[kBlockSize]) {}
+Output::Output() : Output(kBlockSize, [](std::string_view block) { writeAll(Stream::output, block); }) {}
+
+Output::Output(std::size_t blockSize, Destination destination)
+    : blockSize_(blockSize), destination_(std::move(destination)), buffer_(new char[blockSize]) {}
 
 void Output::flush() {
-    writeAll(Stream::output, std::string_view(buffer_.get(), used_));
+    destination_(std::string_view(buffer_.get(), used_));
     used_ = 0;
 }
 
 void Output::appendLong(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t part = std::min(text.size(), kBlockSize - used_);
+        const std::size_t part = std::min(text.size(), blockSize_ - used_);
         append(text.substr(0, part));
         text.remove_prefix(part);
-        if (used_ == kBlockSize) flush();
+        if (used_ == blockSize_) flush();
     }
 }
 

@@ -98,9 +98,11 @@ void RowWriter::numberField(std::size_t column, std::string_view digits) {
     output_.append(digits);
 }
 
-void RowWriter::openField(std::size_t column) {
+void RowWriter::openField(std::size_t column, std::string_view head) {
     output_.append(leads_[column]);
-    if (format_ != Format::text) output_.append('"');
+    if (format_ == Format::csv) openCsvQuotedField(head, output_);
+    if (format_ == Format::json) output_.append('"');
+    fieldPiece(head);
 }
 
 void RowWriter::fieldPiece(std::string_view piece) {

@@ -49,9 +49,9 @@ public:
     // A field holding a whole number, unquoted in JSON.
     void numberField(std::size_t column, std::string_view digits);
 
-    // A field whose value comes in pieces that may split a character anywhere. CSV quotes it
-    // whatever it holds.
-    void openField(std::size_t column);
+    // A field whose value comes in pieces that may split a character anywhere, the first of
+    // them head. CSV quotes it whatever it holds, with the ' that field() would give it.
+    void openField(std::size_t column, std::string_view head);
     void fieldPiece(std::string_view piece);
     void closeField();
 

@@ -25,9 +25,14 @@ private:
 void appendJsonString(std::string_view text, Output& out);
 
 // text as a CSV field: quoted, with quotes doubled, when it holds a comma, quote, \r or \n.
+// A field that a spreadsheet would take for a formula (one starting with =, +, -, @, a tab or
+// a \r) is always quoted and gets a ' before it, so that it opens as text.
 void appendCsvField(std::string_view text, Output& out);
 
-// A piece of a field that the caller has opened with a quote and will close with one.
+// Opens a quoted field that begins with head, with the ' that appendCsvField would give it.
+void openCsvQuotedField(std::string_view head, Output& out);
+
+// A piece of a field that the caller has opened and will close with a quote.
 void appendCsvQuotedPiece(std::string_view piece, Output& out);
 
 }  // namespace diradez::cli

@@ -3,11 +3,9 @@
 // on every input. The layout judgement agrees with the layouts' rules spelled out plainly here.
 // The first character is taken whole exactly when an independent decoding finds it well
 // formed, and the command line's JSON escaper splits the text there too, whole or in pieces.
-// The command line's line reader, reading the input as its standard input, finds the lines
+// The command line's line reader, reading the input as it would standard input, finds the lines
 // that a plain split at each \n finds.
 // The sanitizers catch every out-of-bounds read on the way.
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -120,22 +118,23 @@ struct LineRecorder {
     void longLineEnd() {}
 };
 
-// The lines the command line's reader finds in text given as its standard input. The reader
-// and the file behind standard input are made once: the reader is back at its start after
-// each end of input.
-std::vector<std::string> readerLines(std::string_view text) {
-    static const int input = [] {
-        const int fd = memfd_create("check_fuzzer_input", 0);
-        if (fd < 0 || dup2(fd, STDIN_FILENO) < 0) std::abort();
-        return fd;
-    }();
-    static diradez::cli::LineReader reader;
-    if (ftruncate(input, 0) != 0 || pwrite(input, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
-        lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
-        std::abort();
+// Text as the reader's input, handed over in reads of the sizes the reader asks for.
+struct TextInput {
+    std::string_view text;
+    std::size_t read(char* buffer, std::size_t size) {
+        const std::size_t got = text.copy(buffer, size);
+        text.remove_prefix(got);
+        return got;
     }
+};
+
+// The lines the command line's reader finds in text. The reader is made once: it is back at
+// its start after each end of input.
+std::vector<std::string> readerLines(std::string_view text) {
+    static diradez::cli::LineReader reader;
+    TextInput input{text};
     LineRecorder recorder;
-    reader.run(recorder);
+    reader.run(recorder, input);
     return recorder.lines;
 }
 

@@ -1,6 +1,7 @@
 // diradez-cli check, end to end.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,40 @@ TEST(Check, CsvAndJsonQuoteWhatTheyMust) {
     EXPECT_EQ(runCli({"check", "--format", "csv"}, "").out, "input,verdict,message\n");
 }
 
+// A field that a spreadsheet would take as a formula is written as text: a quote mark before
+// it, the whole quoted. Every other field stays as it came.
+TEST(Check, CsvFieldsNeverStartAFormula) {
+    struct {
+        std::string input;
+        std::string row;
+    } cases[] = {
+        {"=HYPERLINK(\"x\")",
+         "\"'=HYPERLINK(\"\"x\"\")\",error,\"'HYPERLINK(\"\"x\"\")' is not a valid integer value\""},
+        {"+1", "\"'+1\",wrong,身份證字號錯誤!"},
+        {"-1", "\"'-1\",wrong,身份證字號錯誤!"},
+        {"@SUM(1)", "\"'@SUM(1)\",error,'SUM(1)' is not a valid integer value"},
+        {"\tA1", "\"'\tA1\",error,'A1' is not a valid integer value"},
+        {"\rA1", "\"'\rA1\",error,'A1' is not a valid integer value"},
+        {"=1,2", "\"'=1,2\",error,\"'1,2' is not a valid integer value\""},
+        {"-", "\"'-\",error,'' is not a valid integer value"},
+        {" =1", " =1,error,'=1' is not a valid integer value"},
+        {"'=1", "'=1,error,'=1' is not a valid integer value"},
+        {"A=1", "A=1,error,'=1' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(runCli({"check", "--format", "csv"}, c.input + "\n").out, "input,verdict,message\n" + c.row + "\n");
+    }
+    // A line too long to be kept whole is written the same way.
+    std::string formula(100'002, ' ');
+    formula.front() = '=';
+    formula.back() = '1';
+    const std::string out = runCli({"check", "--format", "csv"}, formula + "\n").out;
+    EXPECT_TRUE(out == "input,verdict,message\n\"'" + formula + "\",wrong,身份證字號錯誤!\n") << out.substr(0, 40);
+    // The other formats echo the text as it came.
+    EXPECT_EQ(runCli({"check"}, "=1\n").out, "=1\twrong\n");
+}
+
 TEST(Check, ExplainAddsTheRegionAndPositionTwo) {
     const std::string input = "A123456789\nb223456788\nZ800000000\nC312\nc\n台123\n@x\n";
     EXPECT_EQ(runCli({"check", "--explain"}, input).out,
@@ -207,6 +242,104 @@ TEST(Check, MalformedFirstCharacterIsOneByte) {
                   .out,
               "\xed\x9f\xbf"
               "123\twrong\n");
+}
+
+// A producer that sends a line and waits gets its verdict before it sends the next or ends
+// the input, in every format.
+TEST(Check, AnswersEachLineBeforeTheInputGoesOn) {
+    struct {
+        std::string format;
+        std::string header;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {"text", "", "A123456789\tcorrect", "A123456780\twrong"},
+        {"csv", "input,verdict,message", "A123456789,correct,身份證字號正確!", "A123456780,wrong,身份證字號錯誤!"},
+        {"json", "", "{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}",
+         "{\"input\":\"A123456780\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        CliProcess cli({"check", "--format", c.format});
+        cli.write("A123456789\n");
+        if (!c.header.empty()) {
+            EXPECT_EQ(cli.readLine(), c.header);
+        }
+        const std::string first = cli.readLine();
+        EXPECT_EQ(first, c.first);
+        if (first != c.first) continue;  // no use waiting again for a program that holds its output
+        cli.write("A123456780\r\n");
+        EXPECT_EQ(cli.readLine(), c.second);
+        EXPECT_EQ(cli.finish(), 1);
+    }
+}
+
+// Lines of every kind, at random: numbers, empty lines, \r and \r\n ends, NUL bytes, broken
+// UTF-8, quotes, commas, formula starts, and lines longer than the reader keeps whole or than
+// a parallel check's piece.
+std::string mixedLines(std::size_t size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    const std::string bytes = "A1234567890\r\0\"\\,=\t \x80\xbf\xc3\xa9\xe5\x8f\xb0\xed\xa0\xf0\xff-"s;
+    std::string text;
+    while (text.size() < size) {
+        const auto kind = random() % 100;
+        if (kind < 50) {
+            text += "A123456789\n";
+        } else if (kind < 54) {
+            text += kind % 2 ? "\n" : "\r\n";
+        } else if (kind < 97) {
+            for (std::size_t length = random() % 40; length > 0; --length)
+                text += bytes[random() % bytes.size()];
+            text += random() % 4 ? "\n" : "\r\n";
+        } else {
+            static constexpr std::size_t kLengths[] = {64 * 1024 - 1, 64 * 1024,      64 * 1024 + 2, 256 * 1024 - 1,
+                                                       256 * 1024,    256 * 1024 + 1, 700'000,       2'500'000};
+            std::string line(kLengths[random() % std::size(kLengths)], ' ');
+            for (std::size_t at = 0; at < line.size(); at += 1 + random() % 5000)
+                line[at] = bytes[random() % bytes.size()];
+            text += line + (random() % 2 ? "\n" : "\r\n");
+        }
+    }
+    return text;
+}
+
+// Standard input that is a file is checked on every core; the results must be those of the
+// streaming reader, byte for byte, in every format, whatever the lines hold and wherever the
+// file ends.
+TEST(Check, AFileGetsTheSameAnswersAsAPipe) {
+    const std::string mixed = mixedLines(5 << 20, 1);
+    const std::string numbers = repeated("A123456789\nB123456789\n", 100'000);
+    std::string longLast = numbers + std::string(1'500'000, '7');  // a long last line without \n
+    std::string oneLong(2'000'000, 'x');                           // one long line that ends in \r
+    oneLong.front() = '\n';
+    oneLong.back() = '\r';
+    const std::string inputs[] = {
+        mixed,
+        mixed + "A12\r",                    // no final \n, a \r before the end
+        mixed.substr(0, mixed.size() - 1),  // whatever the last line is, cut short
+        numbers,                            // all whole lines, many pieces
+        longLast,
+        std::string(2'000'000, '\n'),  // empty lines only
+        oneLong,
+        "",
+    };
+    const std::vector<std::string> options[] = {{"check"},
+                                                {"check", "--format", "csv"},
+                                                {"check", "--format", "json"},
+                                                {"check", "--explain", "--format", "json"},
+                                                {"check", "--kind", "any", "--format", "csv"},
+                                                {"check", "--kind", "any", "--explain", "--format", "json"}};
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        for (const std::vector<std::string>& arguments : options) {
+            SCOPED_TRACE(::testing::Message() << "input " << i << ", " << arguments.back());
+            const CliRun fromFile = runCli(arguments, inputs[i]);
+            const CliRun fromPipe = runCliThroughPipe(arguments, inputs[i]);
+            EXPECT_EQ(fromFile.exitCode, fromPipe.exitCode);
+            EXPECT_EQ(fromFile.err, fromPipe.err);
+            ASSERT_EQ(fromFile.out.size(), fromPipe.out.size());
+            EXPECT_TRUE(fromFile.out == fromPipe.out) << "the outputs differ";
+        }
+    }
 }
 
 TEST(Check, UsageErrorsNameTheOption) {

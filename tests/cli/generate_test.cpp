@@ -134,6 +134,38 @@ TEST(Generate, UniqueCanExhaustARegionAndSex) {
     }
 }
 
+// Past half of what exists the seed's shuffle of the whole space is written: its own numbers
+// again for the same seed, other numbers for another, none twice, each of the right region.
+TEST(Generate, UniqueNearTheWholeSpaceIsASeededShuffle) {
+    const std::vector<std::string> arguments{"generate", "--unique", "--region", "Q",
+                                             "--sex",    "any",      "--count",  "12000000"};
+    auto withSeed = [&](const char* seed) {
+        std::vector<std::string> seeded = arguments;
+        seeded.insert(seeded.end(), {"--seed", seed});
+        const CliRun run = runCli(seeded);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    const std::string first = withSeed("5");
+    ASSERT_EQ(first.size(), 11u * 12000000u);
+    EXPECT_TRUE(first == withSeed("5")) << "the same seed gave other numbers";
+    EXPECT_NE(first.substr(0, 1100), withSeed("6").substr(0, 1100));
+    std::vector<bool> seen(20000000);
+    std::size_t female = 0;
+    for (std::size_t at = 0; at < first.size(); at += 11) {
+        ASSERT_EQ(first[at], 'Q');
+        ASSERT_TRUE(first[at + 1] == '1' || first[at + 1] == '2') << first.substr(at, 10);
+        const bool isFemale = first[at + 1] == '2';
+        female += isFemale;
+        const std::size_t place = (isFemale ? 10000000u : 0u) + std::stoul(first.substr(at + 2, 7));
+        ASSERT_FALSE(seen[place]) << first.substr(at, 10) << " repeats";
+        seen[place] = true;
+    }
+    // Both sexes come up about as often as the shuffle's evenness implies.
+    EXPECT_GT(female, 5'800'000u);
+    EXPECT_LT(female, 6'200'000u);
+}
+
 TEST(Generate, UniqueIsTheBatchWithRepeatsLeftOut) {
     const std::vector<std::string> plain =
         linesOf(runCli({"generate", "--seed", "11", "--count", "3000", "--region", "B", "--sex", "1"}).out);

@@ -10,6 +10,7 @@ endfunction()
 # Both texts in hexadecimal, so that a \r or any other byte that differs shows.
 function(expect_same what expected_text file)
     unescape(expected "${expected_text}")
+    string(REPEAT "${expected}" ${REPEAT} expected)
     file(WRITE ${WORK}/expected_${what} "${expected}")
     file(READ ${WORK}/expected_${what} expected_hex HEX)
     file(READ ${file} actual_hex HEX)
@@ -23,6 +24,7 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 unescape(input "${INPUT}")
+string(REPEAT "${input}" ${REPEAT} input)
 file(WRITE ${WORK}/input "${input}")
 execute_process(
     COMMAND ${EMULATOR} ${PROGRAM} ${ARGS}

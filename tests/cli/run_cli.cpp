@@ -1,14 +1,16 @@
 #include "run_cli.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -35,14 +37,34 @@ public:
 
     const std::string& path() const { return path_; }
     std::string contents() const {
-        std::ostringstream text;
-        text << std::ifstream(path_, std::ios::binary).rdbuf();
-        return text.str();
+        std::ifstream file(path_, std::ios::binary | std::ios::ate);
+        std::string text(static_cast<std::size_t>(file.tellg()), '\0');
+        file.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()));
+        return text;
     }
 
 private:
     std::string path_;
 };
+
+// Starts diradez-cli with these arguments and these changes to its streams.
+pid_t startCli(const std::vector<std::string>& arguments, posix_spawn_file_actions_t& actions) {
+    std::vector<char*> argv{const_cast<char*>(DIRADEZ_CLI)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, DIRADEZ_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) throw std::runtime_error(std::string("cannot start ") + DIRADEZ_CLI);
+    return pid;
+}
+
+int exitCodeOf(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 }  // namespace
 
@@ -50,28 +72,113 @@ CliRun runCli(const std::vector<std::string>& arguments, std::string_view input)
     const ScratchFile in(input);
     const ScratchFile out("");
     const ScratchFile err("");
-    std::vector<char*> argv{const_cast<char*>(DIRADEZ_CLI)};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, DIRADEZ_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) throw std::runtime_error(std::string("cannot start ") + DIRADEZ_CLI);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const pid_t pid = startCli(arguments, actions);
+    return CliRun{exitCodeOf(pid), out.contents(), err.contents()};
+}
 
-    CliRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = out.contents();
-    run.err = err.contents();
-    return run;
+CliRun runCliThroughPipe(const std::vector<std::string>& arguments, std::string_view input) {
+    const ScratchFile out("");
+    const ScratchFile err("");
+    int toProgram[2];
+    if (pipe2(toProgram, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for diradez-cli");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProgram[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    pid_t pid = -1;
+    try {
+        pid = startCli(arguments, actions);
+    } catch (...) {
+        close(toProgram[0]);
+        close(toProgram[1]);
+        throw;
+    }
+    close(toProgram[0]);
+    // A program that ends before reading everything makes the writes fail with EPIPE, which
+    // only ends the feeding.
+    const auto previousHandler = signal(SIGPIPE, SIG_IGN);
+    while (!input.empty()) {
+        const ssize_t written = write(toProgram[1], input.data(), input.size());
+        if (written <= 0) break;
+        input.remove_prefix(static_cast<std::size_t>(written));
+    }
+    signal(SIGPIPE, previousHandler);
+    close(toProgram[1]);
+    return CliRun{exitCodeOf(pid), out.contents(), err.contents()};
+}
+
+CliProcess::CliProcess(const std::vector<std::string>& arguments) {
+    int toProgram[2];
+    int fromProgram[2];
+    if (pipe2(toProgram, O_CLOEXEC) != 0 || pipe2(fromProgram, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make pipes for diradez-cli");
+    input_ = toProgram[1];
+    output_ = fromProgram[0];
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProgram[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], 1);
+    try {
+        pid_ = startCli(arguments, actions);
+    } catch (...) {
+        close(toProgram[0]);
+        close(fromProgram[1]);
+        throw;
+    }
+    close(toProgram[0]);
+    close(fromProgram[1]);
+}
+
+CliProcess::~CliProcess() {
+    if (input_ >= 0) close(input_);
+    if (output_ >= 0) close(output_);
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+void CliProcess::write(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(input_, text.data(), text.size());
+        if (written < 0) throw std::runtime_error("cannot write to diradez-cli");
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string CliProcess::readLine(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{output_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) != 1) break;
+        char buffer[4096];
+        const ssize_t got = read(output_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return std::exchange(pending_, {});
+}
+
+int CliProcess::finish() {
+    close(input_);
+    input_ = -1;
+    char buffer[4096];
+    while (read(output_, buffer, sizeof buffer) > 0) {
+    }
+    return exitCodeOf(std::exchange(pid_, -1));
 }
 
 CliRun runCli(std::vector<std::string> first, const std::vector<std::string>& rest, std::string_view input) {

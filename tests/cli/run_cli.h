@@ -2,6 +2,7 @@
 // writes and returns.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,32 @@ CliRun runCli(std::vector<std::string> first, const std::vector<std::string>& re
 // Expects the run to have failed as a usage error: exit code 2, this one-line message on
 // standard error, nothing on standard output.
 void expectUsageError(const CliRun& run, std::string_view message);
+
+// The same, but standard input is a pipe fed as the program reads it, as in a pipeline.
+CliRun runCliThroughPipe(const std::vector<std::string>& arguments, std::string_view input);
+
+// diradez-cli running with standard input and output on pipes, fed and read a piece at a time
+// as a slow producer and an interactive reader would.
+class CliProcess {
+public:
+    explicit CliProcess(const std::vector<std::string>& arguments);
+    ~CliProcess();
+    CliProcess(const CliProcess&) = delete;
+    CliProcess& operator=(const CliProcess&) = delete;
+
+    void write(std::string_view text);
+    // The next line of output without its \n; what came so far, unfinished, when none is whole
+    // within the limit.
+    std::string readLine(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Ends the input, reads the rest of the output and returns the exit code.
+    int finish();
+
+private:
+    int pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string pending_;  // output read past the last line taken
+};
 
 // The lines of text, each without its \n.
 std::vector<std::string> linesOf(std::string_view text);

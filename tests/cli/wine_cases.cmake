@@ -1,8 +1,12 @@
 # diradez-cli.exe under Wine: a few runs that show the Windows console build keeps \n as \n,
 # reads and writes UTF-8 (arguments included) and returns the same exit codes. In the texts
-# below \t, \r and \n stand for a tab, a carriage return and a newline.
+# below \t, \r and \n stand for a tab, a carriage return and a newline. With REPEAT, the
+# input and the output are the texts given that many times over.
 function(diradez_cli_wine_case name)
-    cmake_parse_arguments(arg "" "INPUT;OUTPUT;ERROR;EXIT_CODE" "ARGS" ${ARGN})
+    cmake_parse_arguments(arg "" "INPUT;OUTPUT;ERROR;EXIT_CODE;REPEAT" "ARGS" ${ARGN})
+    if(NOT arg_REPEAT)
+        set(arg_REPEAT 1)
+    endif()
     add_test(NAME cli_wine_${name}
         COMMAND ${CMAKE_COMMAND}
             -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
@@ -12,6 +16,7 @@ function(diradez_cli_wine_case name)
             "-DOUTPUT=${arg_OUTPUT}"
             "-DERROR=${arg_ERROR}"
             -DEXIT_CODE=${arg_EXIT_CODE}
+            -DREPEAT=${arg_REPEAT}
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/wine_${name}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/run_case.cmake
     )
@@ -26,6 +31,15 @@ diradez_cli_wine_case(check_standard_input
     ARGS check
     INPUT "A123456789\\r\\n台12x\\n\\nA123456780"
     OUTPUT "A123456789\\tcorrect\\n台12x\\terror\\t'12x' is not a valid integer value\\n\\terror\\t'' is not a valid integer value\\nA123456780\\twrong\\n"
+    EXIT_CODE 1
+)
+# A file of several MiB is checked on every core, read at given places; its results still
+# come in input order.
+diradez_cli_wine_case(check_file_in_parallel
+    ARGS check
+    INPUT "A123456789\r\n=1\nA123456780\n台12x\n"
+    OUTPUT "A123456789\tcorrect\n=1\twrong\nA123456780\twrong\n台12x\terror\t'12x' is not a valid integer value\n"
+    REPEAT 60000
     EXIT_CODE 1
 )
 diradez_cli_wine_case(check_utf8_operand
