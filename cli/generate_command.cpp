@@ -1,5 +1,6 @@
 #include "generate_command.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "format.h"
 #include "output.h"
 #include "platform.h"
+#include "progress.h"
 #include "unique_numbers.h"
 #include "usage_error.h"
 
@@ -20,7 +22,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"help(Usage: diradez-cli generate [--region L] [--sex S] [--count N] [--seed N] [--unique]
-                           [--format text|csv|json]
+                           [--format text|csv|json] [--progress]
 
 Makes valid numbers.
 
@@ -34,6 +36,8 @@ Makes valid numbers.
   --unique     never repeat a number; asking for more than exist is an error
   --format F   text: one number per line; csv: a header id,region,sex then rows such as
                A123456789,A,male; json: {"id":"A123456789","region":"A","sex":"male"} per line
+  --progress   show how far the run is on standard error, a few times a second: numbers
+               made, rate, share done and time left; then a summary line
 
 Each number takes, from the source seeded with the seed, first a ranged draw of 26 for its
 region when the region is any, then a ranged draw of 2 for its sex (1 + the draw) when the sex
@@ -43,6 +47,9 @@ among those not yet written. There are 10000000 numbers for each region and sex.
 )help";
 
 constexpr std::uint64_t kMaxCount = UINT64_MAX;
+
+// Numbers made between two looks at the progress line's clock.
+constexpr std::uint64_t kProgressStep = 1 << 16;
 
 // Digits only, at most max; UsageError naming the option otherwise.
 std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t max) {
@@ -92,6 +99,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     bool unique = false;
     Format format = Format::text;
+    bool progress = false;
 };
 
 std::string_view sexWord(int sex) {
@@ -161,18 +169,21 @@ private:
     std::array<GeneratorState, kRegionCount * 2> states_;
 };
 
-void generate(const Options& options, Output& output) {
+void generate(const Options& options, Output& output, Progress& progress) {
     DrawStream stream(options.seed ? *options.seed : subSecondSeed());
     const std::unique_ptr<UniqueNumbers> written = options.unique ? std::make_unique<UniqueNumbers>() : nullptr;
     NumberWriter writer(options.format, output);
     writer.writeHeader();
-    for (std::uint64_t made = 0; made < options.count;) {
-        const int region = options.region ? *options.region : static_cast<int>(stream.random(kRegionCount));
-        const int sex = options.sex ? *options.sex : 1 + static_cast<int>(stream.random(2));
-        const SerialDigits digits = drawSerialDigits(stream);
-        if (written && !written->insert(region, sex, serialIndex(digits))) continue;
-        writer.write(region, sex, digits);
-        ++made;
+    for (std::uint64_t made = 0; made < options.count; progress.update(made)) {
+        const std::uint64_t stepEnd = made + std::min(options.count - made, kProgressStep);
+        while (made < stepEnd) {
+            const int region = options.region ? *options.region : static_cast<int>(stream.random(kRegionCount));
+            const int sex = options.sex ? *options.sex : 1 + static_cast<int>(stream.random(2));
+            const SerialDigits digits = drawSerialDigits(stream);
+            if (written && !written->insert(region, sex, serialIndex(digits))) continue;
+            writer.write(region, sex, digits);
+            ++made;
+        }
     }
 }
 
@@ -201,6 +212,9 @@ int runGenerate(std::vector<std::string> arguments) {
             options.unique = true;
         } else if (name == "--format") {
             options.format = parseFormat(args.takeValue());
+        } else if (name == "--progress") {
+            args.takeFlag();
+            options.progress = true;
         } else {
             args.rejectOption();
         }
@@ -208,8 +222,10 @@ int runGenerate(std::vector<std::string> arguments) {
     if (options.unique) checkCountCanBeUnique(options);
 
     Output output;
-    generate(options, output);
+    Progress progress = options.progress ? Progress::ofCount("generate", "numbers", options.count) : Progress::off();
+    generate(options, output, progress);
     output.flush();
+    progress.finish(options.count);
     return 0;
 }
 
