@@ -2,7 +2,7 @@
 # reads and writes UTF-8 (arguments included) and returns the same exit codes. In the texts
 # below \t, \r and \n stand for a tab, a carriage return and a newline.
 function(diradez_cli_wine_case name)
-    cmake_parse_arguments(arg "" "INPUT;OUTPUT;ERROR;EXIT_CODE" "ARGS" ${ARGN})
+    cmake_parse_arguments(arg "" "INPUT;OUTPUT;ERROR;ERROR_MATCHES;EXIT_CODE" "ARGS" ${ARGN})
     add_test(NAME cli_wine_${name}
         COMMAND ${CMAKE_COMMAND}
             -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
@@ -11,6 +11,7 @@ function(diradez_cli_wine_case name)
             "-DINPUT=${arg_INPUT}"
             "-DOUTPUT=${arg_OUTPUT}"
             "-DERROR=${arg_ERROR}"
+            "-DERROR_MATCHES=${arg_ERROR_MATCHES}"
             -DEXIT_CODE=${arg_EXIT_CODE}
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/wine_${name}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/run_case.cmake
@@ -38,4 +39,13 @@ diradez_cli_wine_case(unique_usage_error
     OUTPUT ""
     ERROR "diradez-cli: --unique: --count 10000001 asks for more numbers than exist: 10000000 for region A and sex male\\n"
     EXIT_CODE 2
+)
+
+# Standard input is a file here, so the share read comes from the Windows file calls.
+diradez_cli_wine_case(check_progress
+    ARGS check --progress
+    INPUT "A123456789\\r\\nA123456780\\n"
+    OUTPUT "A123456789\\tcorrect\\nA123456780\\twrong\\n"
+    ERROR_MATCHES "^diradez-cli check: 2 lines in [0-9]+:[0-9][0-9]:[0-9][0-9], [0-9.]+[kMG]?/s\n$"
+    EXIT_CODE 1
 )
