@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: cpack builds it from BUILD_DIR; dpkg-deb shows the
-# right metadata and files; unpacked into a scratch root, its diradez-cli runs, a small
-# program compiles against its library once through pkg-config and once through
-# find_package, bash-completion loads its completion, and its man page renders cleanly and
-# matches --help.
+# The Debian package as a user gets it: cpack builds it from BUILD_DIR; apt would take it;
+# dpkg-deb shows the right metadata and files; unpacked into a scratch root, its diradez-cli
+# runs, a small program compiles against its library once through pkg-config and once
+# through find_package, bash-completion loads its completion, and its man page renders
+# cleanly and matches --help.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION CXX_COMPILER GENERATOR
 set -euo pipefail
 build=$1 source=$2 work=$3 version=$4 cxx=$5 generator=$6
@@ -43,23 +43,17 @@ field Description | head -1 | grep -qx "generate and check identity numbers in t
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort | xargs)
 [ "$depends" = "libc6 libgcc-s1 libstdc++6" ] || fail "Depends: $(field Depends)"
 
-# Contents: these files, each under /usr, owned by root, programs executable, the rest not.
+# apt takes it as the read-me says to install it (without installing it here).
+step "apt-get install --simulate" apt-get install --simulate "$deb"
+
+# Contents: these files and every header of the library, each under /usr, owned by root,
+# programs executable, the rest not.
 contents=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
-expected_files=$(sort <<'LIST'
+expected_files=$({
+    (cd "$source/rules/include" && find diradez -type f | sed 's|^|./usr/include/|')
+    cat <<'LIST'
 ./usr/bin/diradez-cli
-./usr/include/diradez/bulk_check.h
-./usr/include/diradez/bulk_generate.h
-./usr/include/diradez/check.h
-./usr/include/diradez/clock.h
-./usr/include/diradez/conversion_scanner.h
-./usr/include/diradez/draw_stream.h
-./usr/include/diradez/generate.h
-./usr/include/diradez/integer_conversion.h
-./usr/include/diradez/number.h
-./usr/include/diradez/random_source.h
-./usr/include/diradez/region.h
-./usr/include/diradez/rules.h
 ./usr/lib/cmake/diradez/diradezConfig.cmake
 ./usr/lib/cmake/diradez/diradezConfigVersion.cmake
 ./usr/lib/cmake/diradez/diradezTargets-release.cmake
@@ -70,10 +64,8 @@ expected_files=$(sort <<'LIST'
 ./usr/share/doc/diradez-cli/copyright
 ./usr/share/man/man1/diradez-cli.1.gz
 LIST
-)
-# New headers of the library are welcome; everything else is listed exactly.
-if [ "$(grep -v '^./usr/include/diradez/' <<<"$files")" != "$(grep -v '^./usr/include/diradez/' <<<"$expected_files")" ] ||
-    [ -n "$(comm -13 <(echo "$files") <(echo "$expected_files"))" ]; then
+} | sort)
+if [ "$files" != "$expected_files" ]; then
     fail "files differ (< in the package, > expected):"$'\n'"$(diff <(echo "$files") <(echo "$expected_files") | grep '^[<>]')"
 fi
 problems=$(awk '$2 != "root/root" { print "not owned by root: " $0 }
