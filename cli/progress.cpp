@@ -180,14 +180,21 @@ void Progress::updateNow(std::uint64_t done) {
     drawnWidth_ = line.size();
 }
 
+Progress::~Progress() {
+    if (on_ && drawnWidth_ > 0) write(clearing());
+}
+
+std::string Progress::clearing() const {
+    if (drawnWidth_ == 0) return {};
+    std::string text = "\r";
+    text.append(drawnWidth_, ' ');
+    text += '\r';
+    return text;
+}
+
 void Progress::finish(std::uint64_t done) {
     if (!on_) return;
-    std::string text;
-    if (drawnWidth_ > 0) {
-        text += '\r';
-        text.append(drawnWidth_, ' ');
-        text += '\r';
-    }
+    std::string text = clearing();
     text += summaryLine(stateAt(done, Clock::now()));
     text += '\n';
     write(text);

@@ -40,6 +40,10 @@ public:
     // regular file; otherwise only the count and the rate show.
     static Progress ofInput(std::string_view command, std::string_view items);
 
+    Progress(Progress&&) = default;
+    // A run that ends early, by an error, leaves no half line for the error message to land on.
+    ~Progress();
+
     explicit operator bool() const { return on_; }
 
     // Cheap enough to call every few thousand items: it reads the clock and draws only when
@@ -58,6 +62,8 @@ private:
     Progress(std::string_view command, std::string_view items);
     void updateNow(std::uint64_t done);
     ProgressState stateAt(std::uint64_t done, Clock::time_point now) const;
+    // Blanks the drawn line and puts the cursor at its start.
+    std::string clearing() const;
     // Writes to standard error; a progress line that cannot be written is given up, not the run.
     void write(std::string_view text);
 
