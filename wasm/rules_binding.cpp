@@ -1,0 +1,133 @@
+// The rules library's entry points for the web page's JavaScript (diradez.js): plain C
+// functions over the module's memory. Texts travel as UTF-8 bytes with their lengths; a text
+// result stays in one buffer here until the next call that makes one, read through
+// diradez_result_length().
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <diradez/bulk_check.h>
+#include <diradez/check.h>
+#include <diradez/generate.h>
+#include <diradez/integer_conversion.h>
+#include <diradez/random_source.h>
+#include <diradez/region.h>
+
+namespace {
+
+// diradez.js reads outcomes by these codes (Diradez.outcomeCodes).
+static_assert(static_cast<int>(diradez::Outcome::correct) == 0 && static_cast<int>(diradez::Outcome::wrong) == 1 &&
+              static_cast<int>(diradez::Outcome::conversionFailed) == 2);
+
+std::string result;
+
+const char* keep(std::string text) {
+    result = std::move(text);
+    return result.data();
+}
+
+const diradez::BulkChecker& checker() {
+    static const diradez::BulkChecker instance;
+    return instance;
+}
+
+// The generator state as the page holds it: letter code 0 before a region is chosen.
+diradez::GeneratorState generatorState(int letter, int tens, int units, int sex) {
+    diradez::GeneratorState state;
+    state.letter = static_cast<char>(letter);
+    state.code = {tens, units};
+    state.sex = sex;
+    return state;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE std::size_t diradez_result_length() {
+    return result.size();
+}
+
+// Judges count texts lying back to back from bytes, text i ending at ends[i], as the Check
+// button does: outcomes[i] becomes 0 (correct), 1 (wrong) or 2 (the rest is no integer).
+EMSCRIPTEN_KEEPALIVE void diradez_check_many(const char* bytes,
+                                             const std::uint32_t* ends,
+                                             std::uint32_t count,
+                                             std::uint8_t* outcomes) {
+    const diradez::BulkChecker& check = checker();
+    std::uint32_t start = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        outcomes[i] = static_cast<std::uint8_t>(check.check(std::string_view(bytes + start, ends[i] - start)));
+        start = ends[i];
+    }
+}
+
+// What the page shows for a checked text: the verdict's message, or, when its rest is no
+// integer, the conversion message quoting that rest.
+EMSCRIPTEN_KEEPALIVE const char* diradez_message(const char* bytes, std::size_t length, std::uint32_t outcome) {
+    switch (static_cast<diradez::Outcome>(outcome)) {
+        case diradez::Outcome::correct:
+            return keep(std::string(diradez::verdictMessage(diradez::Verdict::correct)));
+        case diradez::Outcome::wrong:
+            return keep(std::string(diradez::verdictMessage(diradez::Verdict::wrong)));
+        case diradez::Outcome::conversionFailed:
+            break;
+    }
+    return keep(diradez::conversionMessage(diradez::restAfterLetter(std::string_view(bytes, length))));
+}
+
+// The Generate button's single number: seven short draws after seeding.
+EMSCRIPTEN_KEEPALIVE const char* diradez_single_number(int letter, int tens, int units, int sex, std::uint32_t seed) {
+    diradez::RandomSource source;
+    source.seed(seed);
+    return keep(diradez::drawSingleNumber(source, generatorState(letter, tens, units, sex)));
+}
+
+// A batch of count numbers from one seeding, one per line.
+EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
+                                               int tens,
+                                               int units,
+                                               int sex,
+                                               int count,
+                                               std::uint32_t seed) {
+    const diradez::GeneratorState state = generatorState(letter, tens, units, sex);
+    diradez::RandomSource source;
+    source.seed(seed);
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) lines += '\n';
+        lines += diradez::drawBatchNumber(source, state);
+    }
+    return keep(std::move(lines));
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_region_count() {
+    return diradez::kRegionCount;
+}
+
+// The list text of the region at a list index; empty outside the table.
+EMSCRIPTEN_KEEPALIVE const char* diradez_region_text(int index) {
+    const auto row = diradez::regionAt(index);
+    return keep(row ? std::string(row->listText) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_region_letter(int index) {
+    const auto row = diradez::regionAt(index);
+    return row ? row->letter : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_region_tens(int index) {
+    const auto row = diradez::regionAt(index);
+    return row ? row->code.tens : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_region_units(int index) {
+    const auto row = diradez::regionAt(index);
+    return row ? row->code.units : 0;
+}
+
+}  // extern "C"
