@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bash-completion finds the completion of diradez-cli in a data directory and loads it; it
-# completes commands, each command's options (those of its --help synopsis, and --help) and
+# completes commands, each command's options (those that its --help names, and --help) and
 # the fixed values of options.
 # Usage: completion_test.sh CLI DATA_DIR (the completion is DATA_DIR/bash-completion/completions/diradez-cli)
 set -euo pipefail

@@ -9,11 +9,12 @@ help_commands() {
     "$1" --help | sed -n '/^Commands:/,/^$/p' | awk 'NF && $1 != "Commands:" { print $1 }' | sort
 }
 
-# The options in the synopsis of diradez-cli COMMAND --help, one a line, sorted, with the
-# ones documented ahead for that command added. Fails when the program has one of those.
+# The options that diradez-cli COMMAND --help names (all but --help), one a line, sorted,
+# with the ones documented ahead for that command added. Fails when the program has one of
+# those.
 help_options() {
     local cli=$1 command=$2 options entry
-    options=$("$cli" "$command" --help | sed -n '1,/^$/p' | grep -o -- '--[a-z][a-z-]*' | sort -u)
+    options=$("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | grep -vx -- --help | sort -u)
     for entry in "${documented_ahead[@]}"; do
         [[ ${entry% *} == "$command" ]] || continue
         if grep -qx -- "${entry#* }" <<<"$options"; then

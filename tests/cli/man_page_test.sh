@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The man page renders without a warning, names the commands that diradez-cli --help names,
-# and gives each command the options of its --help synopsis, no more and no fewer.
+# and gives each command the options that its --help names, no more and no fewer.
 # Usage: man_page_test.sh CLI PAGE (PAGE may be gzipped)
 set -euo pipefail
 export LC_ALL=C.UTF-8
