@@ -20,30 +20,32 @@ mkdir -p "$work"
 numbers="$work/numbers.txt"
 [ -s "$numbers" ] || "$cli" generate --count "$lines" --seed 20240101 >"$numbers"
 
-# Wall time of one run in milliseconds: the program's own process, output to /dev/null.
+# "WALL CPU" in milliseconds for one run: the program's own process (bash's time keyword, no
+# shell in between), output to /dev/null. CPU time (user and system) is steadier than wall
+# time on a busy machine.
 run_ms() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 <"${input:-/dev/null}" || true
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
+    local TIMEFORMAT='%3R %3U %3S' times
+    times=$({ time "$@" >/dev/null 2>&1 <"${input:-/dev/null}"; } 2>&1) || true
+    awk '{ printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000 }' <<<"$times"
 }
 
-# Prints "best-ms" per variant; the variants (names of arrays holding a command) run in turns.
+# The best wall and CPU times of each variant (names of arrays holding a command), run in turns.
 compare() {
     local -n names=$1
-    local -A best=()
-    local name ms
+    local -A wall=() cpu=()
+    local name w c
     for _ in $(seq "$runs"); do
         for name in "${names[@]}"; do
             local -n command=$name
-            ms=$(run_ms "${command[@]}")
-            if [ -z "${best[$name]:-}" ] || [ "$ms" -lt "${best[$name]}" ]; then best[$name]=$ms; fi
+            read -r w c < <(run_ms "${command[@]}")
+            if [ -z "${wall[$name]:-}" ] || [ "$w" -lt "${wall[$name]}" ]; then wall[$name]=$w; fi
+            if [ -z "${cpu[$name]:-}" ] || [ "$c" -lt "${cpu[$name]}" ]; then cpu[$name]=$c; fi
         done
     done
+    printf '%-76s %8s %8s\n' "" "wall ms" "CPU ms"
     for name in "${names[@]}"; do
         local -n command=$name
-        printf '%-76s %6s ms\n' "${command[*]#"$root/"}" "${best[$name]}"
+        printf '%-76s %8s %8s\n' "${command[*]#"$root/"}" "${wall[$name]}" "${cpu[$name]}"
     done
 }
 
