@@ -5,6 +5,8 @@
 # between, and the runs of the variants take turns; the best of RUNS (default 7) counts.
 # Not part of scripts/test: timings are measured, never tested.
 # Usage: [BASE_CLI=path] bench/progress_cost.sh [RUNS]
+# The variants are arrays that compare reaches by name:
+# shellcheck disable=SC2034
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-7}

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that keep the man page and the bash completion in step with --help.
 
 # Options that the man page and the completion describe before the program has them, as
