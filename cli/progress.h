@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,10 +23,10 @@ struct ProgressState {
     std::chrono::steady_clock::duration elapsed{};
 };
 
-// While running: "generate: 1,250 of 5,000 numbers (25.0%), 1.2k/s, 0:00:03 left".
+// While running: "generate: 1,200 of 4,800 numbers (25.0%), 1.2k/s, 0:00:03 left".
 std::string progressLine(const ProgressState& state);
 
-// At the end: "diradez-cli generate: 5,000 numbers in 0:00:04, 1.2k/s".
+// At the end: "diradez-cli generate: 4,800 numbers in 0:00:04, 1.2k/s".
 std::string summaryLine(const ProgressState& state);
 
 class Progress {
