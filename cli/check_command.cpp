@@ -8,6 +8,7 @@
 #include "line_reader.h"
 #include "output.h"
 #include "parallel_check.h"
+#include "progress.h"
 #include "usage_error.h"
 
 namespace diradez::cli {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"help(Usage: diradez-cli check [--kind desktop|national|resident|any] [--format text|csv|json]
-                        [--explain] [TEXT...]
+                        [--explain] [--progress] [TEXT...]
 
 Checks each TEXT, or each line of standard input when no TEXT is given (a \r at the end of
 a line is dropped), and writes one line per text, in order.
@@ -64,6 +65,10 @@ In csv, of every kind, a field that starts with =, +, -, @, a tab or a carriage 
 quoted and gets a ' in front (=1 becomes "'=1"), so that a spreadsheet opens it as text,
 never as a formula; every other field is the text byte for byte.
 
+--progress shows how far the run is on standard error, a few times a second: texts checked,
+rate and, when standard input is a file, the share read and the time left; then a summary
+line. (A file is then checked on one core, as it is read.)
+
 Output goes out before the tool waits for more input, so each verdict shows as soon as its
 line is typed. Standard input that is a regular file is checked on every core.
 
@@ -93,14 +98,23 @@ std::optional<LayoutSet> parseKind(std::string_view value) {
 
 // Writes the verdict of every text, or of every line of standard input, and returns the exit
 // code.
-int check(const CheckSettings& settings, const std::vector<std::string>& texts) {
+int check(const CheckSettings& settings, const std::vector<std::string>& texts, bool showProgress) {
     Output output;
+    Progress progress = !showProgress   ? Progress::off()
+                        : texts.empty() ? Progress::ofInput("check", "lines")
+                                        : Progress::ofCount("check", "texts", texts.size());
     return withCheckWriter(settings, output, [&](auto& writer) {
         writer.writeHeader();
         bool allCorrect = true;
+        std::uint64_t checked = texts.size();
         if (!texts.empty()) {
             for (const std::string& text : texts)
                 writer.line(text);
+        } else if (progress) {
+            StandardInput input(output);
+            CountingSink sink(writer, progress);
+            LineReader().run(sink, input);
+            checked = sink.lines();
         } else if (const std::optional<InputFile> file = InputFile::ofStandardInput();
                    file && parallelCheckThreads(*file) > 1) {
             output.flush();
@@ -111,6 +125,7 @@ int check(const CheckSettings& settings, const std::vector<std::string>& texts) 
             reader.run(writer, input);
         }
         output.flush();
+        progress.finish(checked);
         return allCorrect && writer.allCorrect() ? 0 : 1;
     });
 }
@@ -119,16 +134,18 @@ int check(const CheckSettings& settings, const std::vector<std::string>& texts) 
 
 int runCheck(std::vector<std::string> arguments) {
     CheckSettings settings;
+    bool progress = false;
     std::vector<std::string> texts;
     const CommandLine line{"check",
                            kHelp,
                            {
                                {"--explain", [&](const std::string&) { settings.explain = true; }, true},
                                {"--kind", [&](const std::string& value) { settings.kind = parseKind(value); }},
+                               {"--progress", [&](const std::string&) { progress = true; }, true},
                            },
                            &texts};
     if (!readCommandLine(line, std::move(arguments), settings.format)) return 0;
-    return check(settings, texts);
+    return check(settings, texts, progress);
 }
 
 }  // namespace diradez::cli

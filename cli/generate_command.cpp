@@ -12,6 +12,7 @@
 #include "diradez/region.h"
 #include "output.h"
 #include "platform.h"
+#include "progress.h"
 #include "row_writer.h"
 #include "space_shuffle.h"
 #include "unique_numbers.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"help(Usage: diradez-cli generate [--kind K] [--region L] [--sex S] [--count N] [--seed N]
-                           [--unique] [--format text|csv|json]
+                           [--unique] [--format text|csv|json] [--progress]
 
 Makes valid numbers.
 
@@ -40,6 +41,8 @@ Makes valid numbers.
   --unique     never repeat a number; asking for more than exist is an error
   --format F   text: one number per line; csv: a header id,region,sex then rows such as
                A123456789,A,male; json: {"id":"A123456789","region":"A","sex":"male"} per line
+  --progress   show how far the run is on standard error, a few times a second: numbers
+               made, rate, share done and time left; then a summary line
 
 Each number takes, from the source seeded with the seed, first a ranged draw of 26 for its
 region when the region is any, then a ranged draw of 2 for its sex (1 + the draw) when the sex
@@ -63,6 +66,9 @@ Examples:
 )help";
 
 constexpr std::uint64_t kMaxCount = UINT64_MAX;
+
+// Numbers made between two looks at the progress line's clock.
+constexpr std::uint64_t kProgressStep = 1 << 16;
 
 // Digits only, at most max; UsageError naming the option otherwise.
 std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t max) {
@@ -119,6 +125,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     bool unique = false;
     Format format = Format::text;
+    bool progress = false;
 };
 
 std::string_view sexWord(int sex) {
@@ -225,11 +232,12 @@ SerialDigits serialDigitsOf(std::uint32_t serial) {
 // The first count numbers of the seed's order of every number the options allow. A place in
 // the space reads, from the most significant end, region choice, sex choice, the sex's
 // character, serial.
-void generateShuffled(const Options& options, std::uint32_t seed, NumberWriter& writer) {
+void generateShuffled(const Options& options, std::uint32_t seed, NumberWriter& writer, Progress& progress) {
     const SpaceShuffle shuffle(numbersThatExist(options), seed);
     const std::uint64_t sexes = sexChoices(options);
     const auto variants = static_cast<std::uint64_t>(variantCount(options.kind));
     for (std::uint64_t place = 0; place < options.count; ++place) {
+        if (place % kProgressStep == 0) progress.update(place);
         const std::uint64_t value = shuffle.at(place);
         std::uint64_t choice = value / UniqueNumbers::kSerialCount;
         LayoutDraw draw;
@@ -242,13 +250,13 @@ void generateShuffled(const Options& options, std::uint32_t seed, NumberWriter& 
     }
 }
 
-void generate(const Options& options, Output& output) {
+void generate(const Options& options, Output& output, Progress& progress) {
     const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
     NumberWriter writer(options.format, options.kind, output);
     writer.writeHeader();
     // Redrawing repeats costs little until half the numbers are taken; past that, a shuffle.
     if (options.unique && options.count > numbersThatExist(options) / 2) {
-        generateShuffled(options, seed, writer);
+        generateShuffled(options, seed, writer, progress);
         return;
     }
     DrawStream stream(seed);
@@ -257,14 +265,17 @@ void generate(const Options& options, Output& output) {
     for (int variant = 0; options.unique && variant < variantCount(options.kind); ++variant)
         written[static_cast<std::size_t>(variant)] = std::make_unique<UniqueNumbers>();
     const LayoutRequest request{options.kind, options.region, options.sex};
-    for (std::uint64_t made = 0; made < options.count;) {
-        const LayoutDraw draw = drawLayout(stream, request);
-        if (options.unique &&
-            !written[static_cast<std::size_t>(draw.variant)]->insert(draw.region, draw.sex, serialIndex(draw.serial))) {
-            continue;
+    for (std::uint64_t made = 0; made < options.count; progress.update(made)) {
+        const std::uint64_t stepEnd = made + std::min(options.count - made, kProgressStep);
+        while (made < stepEnd) {
+            const LayoutDraw draw = drawLayout(stream, request);
+            if (options.unique && !written[static_cast<std::size_t>(draw.variant)]->insert(draw.region, draw.sex,
+                                                                                          serialIndex(draw.serial))) {
+                continue;
+            }
+            writer.write(draw);
+            ++made;
         }
-        writer.write(draw);
-        ++made;
     }
 }
 
@@ -286,14 +297,17 @@ int runGenerate(std::vector<std::string> arguments) {
                  options.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, UINT32_MAX));
              }},
             {"--unique", [&](const std::string&) { options.unique = true; }, true},
+            {"--progress", [&](const std::string&) { options.progress = true; }, true},
         },
     };
     if (!readCommandLine(line, std::move(arguments), options.format)) return 0;
     if (options.unique) checkCountCanBeUnique(options);
 
     Output output;
-    generate(options, output);
+    Progress progress = options.progress ? Progress::ofCount("generate", "numbers", options.count) : Progress::off();
+    generate(options, output, progress);
     output.flush();
+    progress.finish(options.count);
     return 0;
 }
 

@@ -1,4 +1,5 @@
-# Runs diradez-cli once under the emulator and compares what it writes, byte for byte, and its
+# Runs diradez-cli once under the emulator and compares what it writes, byte for byte (or the
+# error output with a regular expression, ERROR_MATCHES, where it holds timings), and its
 # exit code. Called by the cases of wine_cases.cmake with cmake -P.
 function(unescape variable text)
     string(REPLACE "\\t" "\t" text "${text}")
@@ -34,7 +35,14 @@ execute_process(
     RESULT_VARIABLE exit_code
 )
 expect_same(output "${OUTPUT}" ${WORK}/output)
-expect_same(error "${ERROR}" ${WORK}/error)
+if(ERROR_MATCHES)
+    file(READ ${WORK}/error error)
+    if(NOT error MATCHES "${ERROR_MATCHES}")
+        message(FATAL_ERROR "error output does not match ${ERROR_MATCHES}:\n${error}")
+    endif()
+else()
+    expect_same(error "${ERROR}" ${WORK}/error)
+endif()
 if(NOT exit_code STREQUAL EXIT_CODE)
     message(FATAL_ERROR "exit code ${exit_code}, expected ${EXIT_CODE}")
 endif()

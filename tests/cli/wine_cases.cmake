@@ -3,7 +3,7 @@
 # below \t, \r and \n stand for a tab, a carriage return and a newline. With REPEAT, the
 # input and the output are the texts given that many times over.
 function(diradez_cli_wine_case name)
-    cmake_parse_arguments(arg "" "INPUT;OUTPUT;ERROR;EXIT_CODE;REPEAT" "ARGS" ${ARGN})
+    cmake_parse_arguments(arg "" "INPUT;OUTPUT;ERROR;ERROR_MATCHES;EXIT_CODE;REPEAT" "ARGS" ${ARGN})
     if(NOT arg_REPEAT)
         set(arg_REPEAT 1)
     endif()
@@ -15,6 +15,7 @@ function(diradez_cli_wine_case name)
             "-DINPUT=${arg_INPUT}"
             "-DOUTPUT=${arg_OUTPUT}"
             "-DERROR=${arg_ERROR}"
+            "-DERROR_MATCHES=${arg_ERROR_MATCHES}"
             -DEXIT_CODE=${arg_EXIT_CODE}
             -DREPEAT=${arg_REPEAT}
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/wine_${name}
@@ -57,5 +58,14 @@ diradez_cli_wine_case(check_kind_any
     ARGS check --kind any
     INPUT "AA00000009\\r\\nA800000015\\nx\\n"
     OUTPUT "AA00000009\\tcorrect\\tresident-old\\nA800000015\\twrong\\tresident-new\\nx\\twrong\\tnone\\n"
+    EXIT_CODE 1
+)
+
+# Standard input is a file here, so the share read comes from the Windows file calls.
+diradez_cli_wine_case(check_progress
+    ARGS check --progress
+    INPUT "A123456789\\r\\nA123456780\\n"
+    OUTPUT "A123456789\\tcorrect\\nA123456780\\twrong\\n"
+    ERROR_MATCHES "^diradez-cli check: 2 lines in [0-9]+:[0-9][0-9]:[0-9][0-9], [0-9.]+[kMG]?/s\n$"
     EXIT_CODE 1
 )

@@ -1,0 +1,115 @@
+// The progress line of a long run (--progress): one line on standard error, redrawn in place at
+// most a few times a second, saying how many are done and how fast, and, when the end is known,
+// the share done and the time left. At the end it gives way to one summary line. Standard
+// output never sees any of it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace diradez::cli {
+
+// Where a run stands, as the progress line tells it.
+struct ProgressState {
+    std::string_view command;  // "generate"
+    std::string_view items;    // "numbers"
+    std::uint64_t done = 0;
+    std::optional<std::uint64_t> total;  // the count to make, when known
+    std::optional<double> share;         // 0 to 1, when known
+    std::chrono::steady_clock::duration elapsed{};
+};
+
+// While running: "generate: 1,200 of 4,800 numbers (25.0%), 1.2k/s, 0:00:03 left".
+std::string progressLine(const ProgressState& state);
+
+// At the end: "diradez-cli generate: 4,800 numbers in 0:00:04, 1.2k/s".
+std::string summaryLine(const ProgressState& state);
+
+class Progress {
+public:
+    // No line at all: update and finish do nothing.
+    static Progress off();
+
+    // A run that makes total items: the share done is items done over total.
+    static Progress ofCount(std::string_view command, std::string_view items, std::uint64_t total);
+
+    // A run over standard input: the share done is the part of it read so far, when it is a
+    // regular file; otherwise only the count and the rate show.
+    static Progress ofInput(std::string_view command, std::string_view items);
+
+    Progress(Progress&&) = default;
+    // A run that ends early, by an error, leaves no half line for the error message to land on.
+    ~Progress();
+
+    explicit operator bool() const { return on_; }
+
+    // Cheap enough to call every few thousand items: it reads the clock and draws only when
+    // the line is due.
+    void update(std::uint64_t done) {
+        if (on_) updateNow(done);
+    }
+
+    // Clears the line and writes the summary line in its place.
+    void finish(std::uint64_t done);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Progress() = default;
+    Progress(std::string_view command, std::string_view items);
+    void updateNow(std::uint64_t done);
+    ProgressState stateAt(std::uint64_t done, Clock::time_point now) const;
+    // Blanks the drawn line and puts the cursor at its start.
+    std::string clearing() const;
+    // Writes to standard error; a progress line that cannot be written is given up, not the run.
+    void write(std::string_view text);
+
+    bool on_ = false;
+    std::string command_;
+    std::string items_;
+    std::optional<std::uint64_t> total_;
+    std::optional<std::uint64_t> inputSize_;  // from the start position to the end of the file
+    std::uint64_t inputStart_ = 0;
+    Clock::time_point start_;
+    Clock::time_point nextDraw_;
+    std::size_t drawnWidth_ = 0;
+};
+
+// A LineReader sink that passes everything on to sink and counts the lines for a Progress.
+template <typename Sink>
+class CountingSink {
+public:
+    CountingSink(Sink& sink, Progress& progress) : sink_(sink), progress_(progress) {}
+
+    void line(std::string_view text) {
+        sink_.line(text);
+        if ((++lines_ & kUpdateMask) == 0) progress_.update(lines_);
+    }
+    void longLineStart(std::string_view head) {
+        sink_.longLineStart(head);
+        progress_.update(lines_);
+    }
+    void longLinePart(std::string_view part) {
+        sink_.longLinePart(part);
+        progress_.update(lines_);
+    }
+    void longLineEnd() {
+        sink_.longLineEnd();
+        ++lines_;
+    }
+
+    std::uint64_t lines() const { return lines_; }
+
+private:
+    static constexpr std::uint64_t kUpdateMask = 4095;  // an update every 4096 lines
+
+    Sink& sink_;
+    Progress& progress_;
+    std::uint64_t lines_ = 0;
+};
+
+}  // namespace diradez::cli

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The man page renders without a warning, names the commands that diradez-cli --help names,
+# and gives each command the options that its --help names, no more and no fewer.
+# Usage: man_page_test.sh CLI PAGE (PAGE may be gzipped)
+set -euo pipefail
+export LC_ALL=C.UTF-8
+cli=$1 page=$2
+source "$(dirname "${BASH_SOURCE[0]}")/help_options.sh"
+status=0
+
+warnings=$(MANWIDTH=80 man --warnings=w -l "$page" 2>&1 >/dev/null)
+if [ -n "$warnings" ]; then
+    printf 'man -l warns (groff -ww):\n%s\n' "$warnings"
+    status=1
+fi
+if ! man -l "$page" 2>/dev/null | grep -q 'EXIT STATUS'; then
+    echo "man -l renders no EXIT STATUS section"
+    status=1
+fi
+
+# "COMMAND --option" for every option tag (.TP) under each command (.SS) of COMMANDS.
+page_options=$(gzip -cdf "$page" | awk '
+    /^\.SH/ { commands = ($2 == "COMMANDS"); command = ""; next }
+    commands && /^\.SS/ { command = $2; print command; next }
+    /^\.TP/ { tag = 1; next }
+    tag && command != "" {
+        gsub(/\\-/, "-")
+        while (match($0, /--[a-z][a-z-]*/)) { print command, substr($0, RSTART, RLENGTH); $0 = substr($0, RSTART + RLENGTH) }
+    }
+    { tag = 0 }')
+
+compare() {
+    local what=$1 expected=$2 actual=$3
+    if [ "$expected" != "$actual" ]; then
+        printf '%s differ:\n%s\n' "$what" "$(diff <(echo "$expected") <(echo "$actual") | grep '^[<>]')"
+        echo "(< from --help, > from the man page)"
+        status=1
+    fi
+}
+
+commands=$(help_commands "$cli")
+compare "commands" "$commands" "$(awk 'NF == 1' <<<"$page_options" | sort)"
+for command in $commands; do
+    compare "options of $command" "$(help_options "$cli" "$command")" \
+        "$(awk -v c="$command" '$1 == c && NF == 2 { print $2 }' <<<"$page_options" | sort)"
+done
+exit $status

@@ -1,0 +1,106 @@
+// --progress: the line's text, and end to end that it stays on standard error and changes
+// nothing else.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "progress.h"
+#include "run_cli.h"
+
+namespace diradez::cli::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ProgressLine, SaysCountRateShareAndTimeLeft) {
+    struct {
+        ProgressState state;
+        const char* line;
+    } cases[] = {
+        {{"generate", "numbers", 1200, 4800, 0.25, 1s},
+         "generate: 1,200 of 4,800 numbers (25.0%), 1.2k/s, 0:00:03 left"},
+        {{"generate", "numbers", 1'000'000'000, 2'000'000'000, 0.5, 20s},
+         "generate: 1,000,000,000 of 2,000,000,000 numbers (50.0%), 50.0M/s, 0:00:20 left"},
+        {{"check", "lines", 3000, std::nullopt, 0.5, 1500ms}, "check: 3,000 lines (50.0%), 2.0k/s, 0:00:02 left"},
+        {{"check", "lines", 12'345'678, std::nullopt, std::nullopt, 2s}, "check: 12,345,678 lines, 6.2M/s"},
+        {{"check", "lines", 999, std::nullopt, 0.001, 10s}, "check: 999 lines (0.1%), 100/s, 2:46:30 left"},
+        {{"generate", "numbers", 0, 10, 0.0, 0s}, "generate: 0 of 10 numbers (0.0%), 0/s"},
+        {{"check", "lines", 5'000'000'000, std::nullopt, 1.2, 2s},
+         "check: 5,000,000,000 lines (100.0%), 2.5G/s, 0:00:00 left"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(progressLine(c.state), c.line);
+    }
+}
+
+TEST(ProgressLine, SummarySaysHowManyInHowLong) {
+    EXPECT_EQ(summaryLine({"generate", "numbers", 4800, 4800, 1.0, 4s}),
+              "diradez-cli generate: 4,800 numbers in 0:00:04, 1.2k/s");
+    EXPECT_EQ(summaryLine({"check", "lines", 7, std::nullopt, std::nullopt, 3700s}),
+              "diradez-cli check: 7 lines in 1:01:40, 0/s");
+}
+
+// What stays on a terminal: the text after the last \r of the last line.
+std::string lastShownLine(std::string err) {
+    if (!err.empty() && err.back() == '\n') err.pop_back();
+    return err.substr(err.find_last_of("\r\n") + 1);
+}
+
+TEST(Progress, ChangesNothingButStandardError) {
+    const std::string longLine(100'000, '7');
+    const std::string input = "A123456789\nA12345678 \n" + longLine + "\r\nZ299999992\r\n";
+    struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        const char* summary;
+    } cases[] = {
+        {{"generate", "--count", "70000", "--seed", "9"}, "", "generate: 70,000 numbers"},
+        {{"generate", "--count", "70000", "--seed", "9", "--unique", "--region", "A", "--sex", "2"},
+         "",
+         "generate: 70,000 numbers"},
+        {{"generate", "--count", "0"}, "", "generate: 0 numbers"},
+        {{"generate", "--count", "3", "--seed", "1", "--format", "json"}, "", "generate: 3 numbers"},
+        {{"check"}, input, "check: 4 lines"},
+        {{"check", "--format", "csv", "--explain"}, input, "check: 4 lines"},
+        {{"check"}, "", "check: 0 lines"},
+        {{"check", "A123456789", "A1"}, "", "check: 2 texts"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> withProgress = c.arguments;
+        withProgress.push_back("--progress");
+        SCOPED_TRACE(c.summary);
+        const CliRun plain = runCli(c.arguments, c.input);
+        const CliRun run = runCli(withProgress, c.input);
+        EXPECT_EQ(run.exitCode, plain.exitCode);
+        EXPECT_EQ(run.out, plain.out);
+        EXPECT_EQ(plain.err, "");
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.back(), '\n');
+        EXPECT_TRUE(std::regex_match(lastShownLine(run.err), std::regex("diradez-cli " + std::string(c.summary) +
+                                                                        R"( in \d+:\d\d:\d\d, \d+(\.\d[kMG])?/s)")))
+            << run.err;
+    }
+}
+
+TEST(Progress, GenerateMakesEveryNumberAcrossProgressSteps) {
+    const CliRun run = runCli({"generate", "--count", "200000", "--unique", "--region", "B", "--progress"});
+    const std::vector<std::string> lines = linesOf(run.out);
+    EXPECT_EQ(lines.size(), 200000u);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 200000u);
+}
+
+TEST(Progress, IsAFlag) {
+    for (const char* command : {"generate", "check"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = runCli({command, "--progress=yes"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "diradez-cli: --progress takes no value, but was given '--progress=yes'\n");
+    }
+}
+
+}  // namespace
+}  // namespace diradez::cli::testing
