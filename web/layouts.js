@@ -45,7 +45,9 @@
         const judgement = rules.judge(text.value);
         const layout = judgement.layout ? layoutTexts[judgement.layout] : '不属于现行格式';
         verdict.textContent =
-            judgement.verdict === 'correct' ? `${layout}:正确。` : `${layout}:错误,${reasonTexts[judgement.reason]}。`;
+            judgement.verdict === 'correct'
+                ? `${layout}:正确。`
+                : `${layout}:错误,${reasonTexts[judgement.reason]}。`;
         verdict.dataset.layout = judgement.layout || '';
         verdict.dataset.verdict = judgement.verdict;
         verdict.dataset.reason = judgement.reason || '';
