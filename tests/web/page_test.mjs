@@ -163,6 +163,26 @@ function placement(page, ids) {
     }, ids);
 }
 
+// A phone's widths, and a laptop's window at 200% zoom.
+const smallViewports = [
+    { width: 320, height: 640 },
+    { width: 360, height: 740 },
+    { width: 640, height: 400 },
+];
+
+// Opens the page at each small viewport in turn for act(page, viewport); no page may report a
+// problem.
+async function atSmallViewports(act) {
+    for (const viewport of smallViewports) {
+        const page = await open({ viewport });
+        await act(page, viewport);
+        const { context, problems } = opened;
+        opened = undefined;
+        await context.close();
+        assert.deepEqual(problems, []);
+    }
+}
+
 // Quantity rows after the placeholder that shows "1" before a choice.
 const quantityRow = { 1: 1, 5: 2, 10: 3, 20: 4 };
 
@@ -462,12 +482,7 @@ describe('the page opened from disk', () => {
     });
 
     test('fits a phone and 200% zoom: nothing overflows or overlaps', async () => {
-        for (const viewport of [
-            { width: 320, height: 640 },
-            { width: 360, height: 740 },
-            { width: 640, height: 400 },
-        ]) {
-            const page = await open({ viewport });
+        await atSmallViewports(async (page, viewport) => {
             await page.selectOption('#CityCB', { label: '台北市(A)' });
             await page.selectOption('#CB2', { index: quantityRow[20] });
             await page.click('#Enter');
@@ -493,11 +508,7 @@ describe('the page opened from disk', () => {
                 path: path.join(siteDirectory(), `../web-screenshots/page-${viewport.width}.png`),
                 fullPage: true,
             });
-            const { context, problems } = opened;
-            opened = undefined;
-            await context.close();
-            assert.deepEqual(problems, []);
-        }
+        });
     });
 
     test('served by a static server, it loads nothing from beyond its own origin', async () => {
@@ -526,6 +537,18 @@ describe('the page opened from disk', () => {
 });
 
 describe('the layouts in use today, below the desktop window', () => {
+    // The panel's controls in their Tab order.
+    const layoutControls = [
+        'layout-kind',
+        'layout-region',
+        'layout-sex',
+        'layout-count',
+        'layout-generate-button',
+        'layout-numbers',
+        'layout-text',
+        'layout-check-button',
+    ];
+
     test('generates the chosen layout, region and sex as diradez-cli generate does in that second', async () => {
         const seconds = 1734300456;
         const page = await openAtSecond(seconds);
@@ -605,20 +628,11 @@ describe('the layouts in use today, below the desktop window', () => {
         await page.fill('#No', 'A123456789');
         await page.focus('#Button1');
         const order = [];
-        for (let i = 0; i < 8; i++) {
+        for (let i = 0; i < layoutControls.length; i++) {
             await page.keyboard.press('Tab');
             order.push(await page.evaluate(() => document.activeElement.id));
         }
-        assert.deepEqual(order, [
-            'layout-kind',
-            'layout-region',
-            'layout-sex',
-            'layout-count',
-            'layout-generate-button',
-            'layout-numbers',
-            'layout-text',
-            'layout-check-button',
-        ]);
+        assert.deepEqual(order, layoutControls);
         await page.keyboard.press('Shift+Tab');
         await page.keyboard.type('A900000007');
         await page.keyboard.press('Tab');
@@ -627,39 +641,18 @@ describe('the layouts in use today, below the desktop window', () => {
     });
 
     test('fits a phone and 200% zoom beside the desktop window', async () => {
-        for (const viewport of [
-            { width: 320, height: 640 },
-            { width: 360, height: 740 },
-            { width: 640, height: 400 },
-        ]) {
-            const page = await open({ viewport });
+        await atSmallViewports(async (page, viewport) => {
             await page.selectOption('#layout-kind', 'resident-old');
             await page.selectOption('#layout-count', '20');
             await page.click('#layout-generate-button');
             await page.fill('#layout-text', 'B'.repeat(200));
             await page.click('#layout-check-button');
-            const ids = [
-                'layout-kind',
-                'layout-region',
-                'layout-sex',
-                'layout-count',
-                'layout-generate-button',
-                'layout-numbers',
-                'layout-command',
-                'layout-text',
-                'layout-check-button',
-                'layout-verdict',
-            ];
             assert.deepEqual(
-                await placement(page, ids),
+                await placement(page, [...layoutControls, 'layout-command', 'layout-verdict']),
                 { overflow: 0, outside: [], overlaps: [] },
                 `${viewport.width}x${viewport.height}`,
             );
-            const { context, problems } = opened;
-            opened = undefined;
-            await context.close();
-            assert.deepEqual(problems, []);
-        }
+        });
     });
 });
 
