@@ -9,6 +9,11 @@
 //   rules.singleNumber(state, seed)      // the Generate button's number for that seed
 //   rules.batch(state, 20, seed)         // a batch list's numbers for that seed
 //   rules.clockSeed()                    // the desktop's seed: whole seconds of the clock
+//   rules.judge('A800000014')            // {layout: 'resident-new', verdict: 'correct', reason: null}
+//   rules.judgeMany(texts)               // one such judgement per text
+//   rules.layoutNumbers({layout: 'resident-old', region: 'A', sex: null}, 5, seed)
+//                                        // diradez-cli generate --kind resident-old --region A
+//                                        //   --sex any --count 5 --seed <seed>
 'use strict';
 (function (global) {
     const moduleBase64 = '@DIRADEZ_MODULE_BASE64@';
@@ -23,6 +28,15 @@
      * @typedef {{letter: string, code: RegionCode, sex: number}} GeneratorState
      *   letter: 'A' to 'Z', or '' before a region is chosen (the number then has no letter);
      *   sex: the digit at position 2, 1 (male) or 2 (female).
+     * @typedef {'national' | 'resident-new' | 'resident-old'} LayoutName
+     * @typedef {'length' | 'region-letter' | 'second-character' | 'non-digit' | 'check-digit'} Reason
+     * @typedef {{layout: LayoutName | null, verdict: 'correct' | 'wrong', reason: Reason | null}} Judgement
+     *   A text judged as a number of the layouts in use today, as diradez-cli check --kind any
+     *   --explain does: layout, the layout whose shape the text has even when its check digit
+     *   is wrong (null for none); reason, why it is wrong (null when correct).
+     * @typedef {{layout: LayoutName, region?: string | null, sex?: number | null}} LayoutRequest
+     *   region: a letter 'A' to 'Z' (either case), or null for a random region per number;
+     *   sex: 1 (male), 2 (female), or null for a random sex per number.
      */
 
     /** The codes checkMany gives, by outcome. */
@@ -65,8 +79,15 @@
             this._byteCapacity = 0;
             this._bytesAt = 0;
             this._endsAt = exports.malloc(textsPerRound * 4);
-            this._outcomesAt = exports.malloc(textsPerRound);
+            this._codesAt = exports.malloc(textsPerRound);
             this._reserveBytes(textsPerRound * 16);
+            /** @type {ReadonlyArray<LayoutName>} */
+            this.layouts = Object.freeze(
+                Array.from({ length: exports.diradez_layout_count() }, (_, i) =>
+                    this._text(exports.diradez_layout_name(i)),
+                ),
+            );
+            this._judgements = this._judgementTable();
             /** @type {ReadonlyArray<Region>} */
             this.regions = Object.freeze(
                 Array.from({ length: exports.diradez_region_count() }, (_, i) => this._region(i)),
@@ -93,14 +114,52 @@
          * @returns {Uint8Array}
          */
         checkMany(texts) {
-            const outcomes = new Uint8Array(texts.length);
-            for (let first = 0; first < texts.length;) {
-                const count = this._loadRound(texts, first);
-                this._wasm.diradez_check_many(this._bytesAt, this._endsAt, count, this._outcomesAt);
-                outcomes.set(this._heap().subarray(this._outcomesAt, this._outcomesAt + count), first);
-                first += count;
+            return this._codesOf(texts, this._wasm.diradez_check_many);
+        }
+
+        /**
+         * Judges a text as a number of the layouts in use today.
+         * @param {string} text
+         * @returns {Judgement}
+         */
+        judge(text) {
+            return this.judgeMany([text])[0];
+        }
+
+        /**
+         * Judges many texts at once, as judge does.
+         * @param {ArrayLike<string>} texts
+         * @returns {Judgement[]}
+         */
+        judgeMany(texts) {
+            return Array.from(this._codesOf(texts, this._wasm.diradez_judge_many), (code) => this._judgements[code]);
+        }
+
+        /**
+         * count valid numbers of a layout after seeding with seed, in the order made: exactly
+         * what diradez-cli generate makes with the same kind, region, sex, seed and count.
+         * @param {LayoutRequest} request
+         * @param {number} count
+         * @param {number} seed unsigned 32-bit
+         * @returns {string[]}
+         */
+        layoutNumbers(request, count, seed) {
+            const layout = this.layouts.indexOf(request.layout);
+            if (layout < 0) {
+                throw new RangeError(`Diradez: layout '${request.layout}' is not one of ${this.layouts.join(', ')}`);
             }
-            return outcomes;
+            const letter = request.region == null ? null : String(request.region).toUpperCase();
+            const region = letter === null ? -1 : this.regions.findIndex((r) => r.letter === letter);
+            if (region < 0 && letter !== null) {
+                throw new RangeError(`Diradez: region '${request.region}' is not a letter A-Z`);
+            }
+            const sex = request.sex == null ? 0 : request.sex;
+            if (sex !== 0 && sex !== 1 && sex !== 2) {
+                throw new RangeError(`Diradez: sex '${request.sex}' is not 1 (male), 2 (female) or null`);
+            }
+            if (!(count > 0)) return [];
+            const numbers = this._wasm.diradez_layout_numbers(layout, region, sex, count | 0, seed >>> 0);
+            return this._text(numbers).split('\n');
         }
 
         /**
@@ -143,6 +202,39 @@
                 letter: String.fromCharCode(w.diradez_region_letter(index)),
                 code: Object.freeze({ tens: w.diradez_region_tens(index), units: w.diradez_region_units(index) }),
             });
+        }
+
+        // The judgement of every code diradez_judge_many gives: the layout in bits 0 and 1, the
+        // fault above them.
+        _judgementTable() {
+            const w = this._wasm;
+            const reasons = Array.from({ length: w.diradez_fault_count() }, (_, i) =>
+                this._text(w.diradez_fault_name(i)),
+            );
+            const table = [];
+            for (let layout = 0; layout <= this.layouts.length; layout++) {
+                reasons.forEach((reason, fault) => {
+                    table[layout | (fault << 2)] = Object.freeze({
+                        layout: this.layouts[layout] || null,
+                        verdict: fault === 0 ? 'correct' : 'wrong',
+                        reason: reason || null,
+                    });
+                });
+            }
+            return table;
+        }
+
+        // One byte per text from a module entry over texts laid out as _loadRound does, in
+        // as many rounds as the texts need.
+        _codesOf(texts, entry) {
+            const codes = new Uint8Array(texts.length);
+            for (let first = 0; first < texts.length;) {
+                const count = this._loadRound(texts, first);
+                entry(this._bytesAt, this._endsAt, count, this._codesAt);
+                codes.set(this._heap().subarray(this._codesAt, this._codesAt + count), first);
+                first += count;
+            }
+            return codes;
         }
 
         // Copies texts from first on into the module, as many as fit one round; returns how many.

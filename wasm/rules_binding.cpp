@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,9 @@
 #include <diradez/check.h>
 #include <diradez/generate.h>
 #include <diradez/integer_conversion.h>
+#include <diradez/layout.h>
+#include <diradez/layout_check.h>
+#include <diradez/layout_generate.h>
 #include <diradez/random_source.h>
 #include <diradez/region.h>
 
@@ -34,6 +38,19 @@ const diradez::BulkChecker& checker() {
     static const diradez::BulkChecker instance;
     return instance;
 }
+
+const diradez::LayoutChecker& layoutChecker() {
+    static const diradez::LayoutChecker instance;
+    return instance;
+}
+
+// A layout judgement as one byte for diradez.js: the layout in bits 0 and 1 (kLayoutCount for
+// none), the fault above them.
+std::uint8_t judgementCode(const diradez::LayoutJudgement& judgement) {
+    const unsigned layout = judgement.layout ? static_cast<unsigned>(*judgement.layout) : diradez::kLayoutCount;
+    return static_cast<std::uint8_t>(layout | static_cast<unsigned>(judgement.fault) << 2);
+}
+static_assert(diradez::kLayoutCount < 4 && static_cast<int>(diradez::LayoutFault::checkDigit) < 64);
 
 // The generator state as the page holds it: letter code 0 before a region is chosen.
 diradez::GeneratorState generatorState(int letter, int tens, int units, int sex) {
@@ -103,6 +120,59 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
         lines += diradez::drawBatchNumber(source, state);
     }
     return keep(std::move(lines));
+}
+
+// Judges count texts, laid out as for diradez_check_many, as numbers of any of the layouts in
+// use today, as diradez-cli check --kind any does: codes[i] becomes text i's judgementCode.
+EMSCRIPTEN_KEEPALIVE void diradez_judge_many(const char* bytes,
+                                             const std::uint32_t* ends,
+                                             std::uint32_t count,
+                                             std::uint8_t* codes) {
+    const diradez::LayoutChecker& judge = layoutChecker();
+    std::uint32_t start = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        codes[i] = judgementCode(judge.judge(std::string_view(bytes + start, ends[i] - start)));
+        start = ends[i];
+    }
+}
+
+// count numbers of a layout from one seeding, one per line, as diradez-cli generate --kind
+// --region --sex --seed --count makes them: region a list index or -1 for any, sex 1, 2 or 0
+// for any.
+EMSCRIPTEN_KEEPALIVE const char* diradez_layout_numbers(int layout,
+                                                        int region,
+                                                        int sex,
+                                                        int count,
+                                                        std::uint32_t seed) {
+    diradez::LayoutRequest request{static_cast<diradez::Layout>(layout), std::nullopt, std::nullopt};
+    if (region >= 0) request.region = region;
+    if (sex > 0) request.sex = sex;
+    diradez::RandomSource source;
+    source.seed(seed);
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) lines += '\n';
+        lines += diradez::drawLayoutNumber(source, request);
+    }
+    return keep(std::move(lines));
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {
+    return diradez::kLayoutCount;
+}
+
+// "national", "resident-new" or "resident-old" by layout code.
+EMSCRIPTEN_KEEPALIVE const char* diradez_layout_name(int layout) {
+    return keep(std::string(diradez::layoutName(static_cast<diradez::Layout>(layout))));
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {
+    return static_cast<int>(diradez::LayoutFault::checkDigit) + 1;
+}
+
+// A reason for wrong by fault code ("length" ... "check-digit"); empty for none.
+EMSCRIPTEN_KEEPALIVE const char* diradez_fault_name(int fault) {
+    return keep(std::string(diradez::faultName(static_cast<diradez::LayoutFault>(fault))));
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_region_count() {

@@ -55,6 +55,60 @@ function nativeRegions() {
         .map((line) => JSON.parse(line));
 }
 
+// diradez-cli's judgements of texts (none holding a line break) as the layouts in use today:
+// the kind, verdict and reason of check --kind any --format json --explain.
+function nativeLayoutCheck(texts) {
+    const run = spawnSync(cli, ['check', '--kind', 'any', '--format', 'json', '--explain'], {
+        input: texts.map((text) => `${text}\n`).join(''),
+        maxBuffer: 1 << 30,
+    });
+    if (run.status !== 0 && run.status !== 1) throw new Error(`diradez-cli check --kind any failed: ${run.stderr}`);
+    return run.stdout
+        .toString('utf8')
+        .trimEnd()
+        .split('\n')
+        .map((line) => {
+            const { kind, verdict, reason } = JSON.parse(line);
+            return { layout: kind, verdict, reason };
+        });
+}
+
+// diradez-cli generate's numbers; region and sex null for any.
+function nativeGenerate({ layout, region, sex }, count, seed) {
+    const options = ['--kind', layout, '--region', region ?? 'any', '--sex', String(sex ?? 'any')];
+    const output = execFileSync(cli, ['generate', ...options, '--seed', String(seed), '--count', String(count)]);
+    return output.toString('utf8').trimEnd().split('\n');
+}
+
+// Texts for the layout judgements: the valid examples of each layout, in both cases, and each
+// reason for wrong.
+const layoutExamples = ['AA00000009', 'AB00000001', 'AC00000003', 'AD00000005', 'A800000014', 'A900000007'];
+const layoutCases = [
+    ...layoutExamples,
+    ...layoutExamples.map((text) => text.toLowerCase()),
+    'A123456789',
+    'z299999999',
+    '',
+    'A',
+    'AA0000000',
+    'AA000000090',
+    '台A00000009',
+    '1A00000009',
+    ' A00000009',
+    'A300000009',
+    'A000000009',
+    'AE00000009',
+    'Aa0000000x',
+    'A80000001 ',
+    'A9000000-7',
+    'AD000000０5',
+    'AA00000008',
+    'ad00000006',
+    'A800000015',
+    'A900000000',
+    'A123456780',
+];
+
 // What the page's dialogs show: the message box that is open now.
 async function openMessage(page) {
     await page.locator('#Message[open]').waitFor();
@@ -83,6 +137,50 @@ async function setNumberBox(page, text) {
         box.value = value;
         box.dispatchEvent(new Event('input', { bubbles: true }));
     }, text);
+}
+
+// How the controls of ids (each with its label when inside one) sit in the window: how far the
+// page overflows its width, which stick out of it, and which overlap.
+function placement(page, ids) {
+    return page.evaluate((list) => {
+        const boxes = list.map((id) => {
+            const element = document.getElementById(id);
+            const box = (element.closest('label') || element).getBoundingClientRect();
+            return { id, left: box.left, right: box.right, top: box.top, bottom: box.bottom };
+        });
+        const overlaps = [];
+        for (const a of boxes) {
+            for (const b of boxes) {
+                const apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+                if (a.id < b.id && !apart) overlaps.push(`${a.id}/${b.id}`);
+            }
+        }
+        return {
+            overflow: document.documentElement.scrollWidth - window.innerWidth,
+            outside: boxes.filter((b) => b.left < 0 || b.right > window.innerWidth).map((b) => b.id),
+            overlaps,
+        };
+    }, ids);
+}
+
+// A phone's widths, and a laptop's window at 200% zoom.
+const smallViewports = [
+    { width: 320, height: 640 },
+    { width: 360, height: 740 },
+    { width: 640, height: 400 },
+];
+
+// Opens the page at each small viewport in turn for act(page, viewport); no page may report a
+// problem.
+async function atSmallViewports(act) {
+    for (const viewport of smallViewports) {
+        const page = await open({ viewport });
+        await act(page, viewport);
+        const { context, problems } = opened;
+        opened = undefined;
+        await context.close();
+        assert.deepEqual(problems, []);
+    }
 }
 
 // Quantity rows after the placeholder that shows "1" before a choice.
@@ -384,47 +482,23 @@ describe('the page opened from disk', () => {
     });
 
     test('fits a phone and 200% zoom: nothing overflows or overlaps', async () => {
-        for (const viewport of [
-            { width: 320, height: 640 },
-            { width: 360, height: 740 },
-            { width: 640, height: 400 },
-        ]) {
-            const page = await open({ viewport });
+        await atSmallViewports(async (page, viewport) => {
             await page.selectOption('#CityCB', { label: '台北市(A)' });
             await page.selectOption('#CB2', { index: quantityRow[20] });
             await page.click('#Enter');
-            const layout = await page.evaluate(() => {
-                const ids = [
-                    'CityCB',
-                    'No',
-                    'Enter',
-                    'About',
-                    'Boy',
-                    'Girl',
-                    'CB2',
-                    'Enter2',
-                    'Button1',
-                    'Label1',
-                    'Memo1',
-                ];
-                const boxes = ids.map((id) => {
-                    const element = document.getElementById(id);
-                    const box = (element.closest('label') || element).getBoundingClientRect();
-                    return { id, left: box.left, right: box.right, top: box.top, bottom: box.bottom };
-                });
-                const overlaps = [];
-                for (const a of boxes) {
-                    for (const b of boxes) {
-                        const apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-                        if (a.id < b.id && !apart) overlaps.push(`${a.id}/${b.id}`);
-                    }
-                }
-                return {
-                    overflow: document.documentElement.scrollWidth - window.innerWidth,
-                    outside: boxes.filter((b) => b.left < 0 || b.right > window.innerWidth).map((b) => b.id),
-                    overlaps,
-                };
-            });
+            const layout = await placement(page, [
+                'CityCB',
+                'No',
+                'Enter',
+                'About',
+                'Boy',
+                'Girl',
+                'CB2',
+                'Enter2',
+                'Button1',
+                'Label1',
+                'Memo1',
+            ]);
             assert.deepEqual(
                 layout,
                 { overflow: 0, outside: [], overlaps: [] },
@@ -434,11 +508,7 @@ describe('the page opened from disk', () => {
                 path: path.join(siteDirectory(), `../web-screenshots/page-${viewport.width}.png`),
                 fullPage: true,
             });
-            const { context, problems } = opened;
-            opened = undefined;
-            await context.close();
-            assert.deepEqual(problems, []);
-        }
+        });
     });
 
     test('served by a static server, it loads nothing from beyond its own origin', async () => {
@@ -463,6 +533,126 @@ describe('the page opened from disk', () => {
         } finally {
             server.close();
         }
+    });
+});
+
+describe('the layouts in use today, below the desktop window', () => {
+    // The panel's controls in their Tab order.
+    const layoutControls = [
+        'layout-kind',
+        'layout-region',
+        'layout-sex',
+        'layout-count',
+        'layout-generate-button',
+        'layout-numbers',
+        'layout-text',
+        'layout-check-button',
+    ];
+
+    test('generates the chosen layout, region and sex as diradez-cli generate does in that second', async () => {
+        const seconds = 1734300456;
+        const page = await openAtSecond(seconds);
+        const requests = [
+            [{ layout: 'resident-old', region: 'B', sex: 2 }, '台中市(B)', 5],
+            [{ layout: 'resident-new', region: null, sex: 1 }, '任意', 20],
+            [{ layout: 'national', region: 'Z', sex: null }, '连江县(Z)', 1],
+        ];
+        for (const [request, regionText, count] of requests) {
+            await page.selectOption('#layout-kind', request.layout);
+            await page.selectOption('#layout-region', { label: regionText });
+            await page.selectOption('#layout-sex', String(request.sex ?? ''));
+            await page.selectOption('#layout-count', String(count));
+            await page.click('#layout-generate-button');
+            const lines = (await page.inputValue('#layout-numbers')).split('\n');
+            const name = JSON.stringify(request);
+            assert.deepEqual(lines, nativeGenerate(request, count, seconds), name);
+            assert.deepEqual(
+                nativeLayoutCheck(lines),
+                Array(count).fill({ layout: request.layout, verdict: 'correct', reason: null }),
+                name,
+            );
+            assert.equal(
+                await page.textContent('#layout-command'),
+                `diradez-cli generate --kind ${request.layout} --region ${request.region ?? 'any'} ` +
+                    `--sex ${request.sex ?? 'any'} --seed ${seconds} --count ${count}`,
+            );
+        }
+        assert.equal(await page.inputValue('#No'), '', 'the desktop window is left alone');
+        assert.deepEqual(await enabledStates(page), { Enter: false, Enter2: false, Button1: false });
+    });
+
+    test('check names the layout a text has, whether it is valid, and why not, as diradez-cli check --kind any', async () => {
+        const page = await open();
+        const native = nativeLayoutCheck(layoutCases);
+        for (const [i, text] of layoutCases.entries()) {
+            await page.fill('#layout-text', text);
+            await page.press('#layout-text', 'Enter');
+            const shown = await page.evaluate(() => ({ ...document.getElementById('layout-verdict').dataset }));
+            assert.deepEqual(
+                shown,
+                { layout: native[i].layout ?? '', verdict: native[i].verdict, reason: native[i].reason ?? '' },
+                JSON.stringify(text),
+            );
+        }
+        const said = [
+            ['A800000014', '居留证(2021 年起):正确。'],
+            ['ad00000005', '居留证(旧式):正确。'],
+            ['A123456789', '国民身分证:正确。'],
+            ['AD00000006', '居留证(旧式):错误,检查码不符。'],
+            ['A1', '不属于现行格式:错误,长度不对,应为 10 个半角字符。'],
+            ['AE00000009', '不属于现行格式:错误,第 2 个字符不是 1、2、8、9 或 A–D。'],
+        ];
+        for (const [text, expected] of said) {
+            await page.fill('#layout-text', text);
+            await page.click('#layout-check-button');
+            assert.equal(await page.textContent('#layout-verdict'), expected, text);
+        }
+        assert.equal(await page.getAttribute('#layout-verdict', 'role'), 'status');
+    });
+
+    test('every control is labelled and reached by Tab after the desktop window', async () => {
+        const page = await open();
+        const labels = await page.evaluate(() =>
+            [...document.querySelectorAll('#Layouts select, #Layouts input, #Layouts textarea')].map(
+                (control) => `${control.id}: ${[...control.labels].map((label) => label.textContent).join()}`,
+            ),
+        );
+        assert.deepEqual(labels, [
+            'layout-kind: 格式',
+            'layout-region: 户籍地',
+            'layout-sex: 性别',
+            'layout-count: 产量',
+            'layout-numbers: 证号',
+            'layout-text: 证号',
+        ]);
+        await page.fill('#No', 'A123456789');
+        await page.focus('#Button1');
+        const order = [];
+        for (let i = 0; i < layoutControls.length; i++) {
+            await page.keyboard.press('Tab');
+            order.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.deepEqual(order, layoutControls);
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.type('A900000007');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Space');
+        assert.equal(await page.textContent('#layout-verdict'), '居留证(2021 年起):正确。');
+    });
+
+    test('fits a phone and 200% zoom beside the desktop window', async () => {
+        await atSmallViewports(async (page, viewport) => {
+            await page.selectOption('#layout-kind', 'resident-old');
+            await page.selectOption('#layout-count', '20');
+            await page.click('#layout-generate-button');
+            await page.fill('#layout-text', 'B'.repeat(200));
+            await page.click('#layout-check-button');
+            assert.deepEqual(
+                await placement(page, [...layoutControls, 'layout-command', 'layout-verdict']),
+                { overflow: 0, outside: [], overlaps: [] },
+                `${viewport.width}x${viewport.height}`,
+            );
+        });
     });
 });
 
@@ -618,6 +808,88 @@ describe('the JavaScript API against the native library', () => {
             { seeds, states },
         );
         assert.deepEqual(api, nativeNumbers(requests));
+    });
+
+    test('judge and judgeMany give the layout, verdict and reason of diradez-cli check --kind any', async () => {
+        const page = await open();
+        const numbers = nativeNumbers(['batch C 1 9 3000']).flatMap((line) => line.split(' '));
+        // Numbers with their second character and last digit stirred, so every layout and reason comes up.
+        const stirred = numbers.map((n, i) => `${n[0]}${'12890ABCDEab'[i % 12]}${n.slice(2, 9)}${(i >> 2) % 10}`);
+        const texts = [...layoutCases, ...stirred, ...mixedTexts(3000), ...longTexts];
+        const api = await page.evaluate(async (list) => {
+            const rules = await Diradez.load();
+            return { single: list.map((t) => rules.judge(t)), many: rules.judgeMany(list), layouts: rules.layouts };
+        }, texts);
+        const native = nativeLayoutCheck(texts);
+        for (let i = 0; i < texts.length; i++) {
+            const name = JSON.stringify(texts[i].slice(0, 40));
+            assert.deepEqual(api.single[i], native[i], name);
+            assert.deepEqual(api.many[i], native[i], name);
+        }
+        assert.deepEqual(api.layouts, ['national', 'resident-new', 'resident-old']);
+        const examples = native.slice(0, 2 * layoutExamples.length);
+        assert.deepEqual(
+            examples.map((j) => j.verdict),
+            Array(examples.length).fill('correct'),
+        );
+        const seen = (field) => [...new Set(native.map((j) => String(j[field])))].sort();
+        assert.deepEqual(seen('reason'), [
+            'check-digit',
+            'length',
+            'non-digit',
+            'null',
+            'region-letter',
+            'second-character',
+        ]);
+        assert.deepEqual(seen('layout'), ['national', 'null', 'resident-new', 'resident-old']);
+    });
+
+    test('layoutNumbers makes what diradez-cli generate makes for each kind, seed, region and sex', async () => {
+        const page = await open();
+        const requests = [];
+        for (const layout of ['national', 'resident-new', 'resident-old']) {
+            for (const region of [null, 'A', 'f', 'Z']) {
+                for (const sex of [null, 1, 2]) requests.push({ layout, region, sex });
+            }
+        }
+        const seeds = [0, 7, 1734300000, 2 ** 32 - 1];
+        const api = await page.evaluate(
+            async ({ requests, seeds }) => {
+                const rules = await Diradez.load();
+                return seeds.flatMap((seed) => requests.map((request) => rules.layoutNumbers(request, 12, seed)));
+            },
+            { requests, seeds },
+        );
+        const native = seeds.flatMap((seed) => requests.map((request) => nativeGenerate(request, 12, seed)));
+        assert.deepEqual(api, native);
+    });
+
+    test('layoutNumbers refuses an unknown layout, region or sex, and makes nothing for no count', async () => {
+        const page = await open();
+        const answers = await page.evaluate(async () => {
+            const rules = await Diradez.load();
+            const attempt = (request, count = 1) => {
+                try {
+                    return rules.layoutNumbers(request, count, 1);
+                } catch (error) {
+                    return `${error.name}: ${error.message}`;
+                }
+            };
+            return [
+                attempt({ layout: 'resident' }),
+                attempt({ layout: 'national', region: '1' }),
+                attempt({ layout: 'national', region: 'AB' }),
+                attempt({ layout: 'national', sex: 3 }),
+                attempt({ layout: 'national' }, 0),
+            ];
+        });
+        assert.deepEqual(answers, [
+            "RangeError: Diradez: layout 'resident' is not one of national, resident-new, resident-old",
+            "RangeError: Diradez: region '1' is not a letter A-Z",
+            "RangeError: Diradez: region 'AB' is not a letter A-Z",
+            "RangeError: Diradez: sex '3' is not 1 (male), 2 (female) or null",
+            [],
+        ]);
     });
 
     test('the regions and the clock seed are the native ones', async () => {
