@@ -157,8 +157,8 @@
             if (sex !== 0 && sex !== 1 && sex !== 2) {
                 throw new RangeError(`Diradez: sex '${request.sex}' is not 1 (male), 2 (female) or null`);
             }
-            if (!(count > 0)) return [];
-            const numbers = this._wasm.diradez_layout_numbers(layout, region, sex, count | 0, seed >>> 0);
+            if (countArgument(count) === 0) return [];
+            const numbers = this._wasm.diradez_layout_numbers(layout, region, sex, count, seed >>> 0);
             return this._text(numbers).split('\n');
         }
 
@@ -182,8 +182,8 @@
          */
         batch(state, count, seed) {
             const [letter, tens, units, sex] = stateArguments(state);
-            if (!(count > 0)) return [];
-            return this._text(this._wasm.diradez_batch(letter, tens, units, sex, count | 0, seed >>> 0)).split('\n');
+            if (countArgument(count) === 0) return [];
+            return this._text(this._wasm.diradez_batch(letter, tens, units, sex, count, seed >>> 0)).split('\n');
         }
 
         /**
@@ -285,6 +285,17 @@
             heap[at + i] = unit;
         }
         return at + text.length;
+    }
+
+    // Most numbers one call makes: their text has to fit the module's memory.
+    const mostNumbers = 1000000;
+
+    // count as the module takes it: a whole number from 0 to mostNumbers, else a RangeError.
+    function countArgument(count) {
+        if (!Number.isInteger(count) || count < 0 || count > mostNumbers) {
+            throw new RangeError(`Diradez: count ${count} is not a whole number from 0 to ${mostNumbers}`);
+        }
+        return count;
     }
 
     function stateArguments(state) {

@@ -864,7 +864,7 @@ describe('the JavaScript API against the native library', () => {
         assert.deepEqual(api, native);
     });
 
-    test('layoutNumbers refuses an unknown layout, region or sex, and makes nothing for no count', async () => {
+    test('layoutNumbers refuses an unknown layout, region, sex or count, and makes nothing for no count', async () => {
         const page = await open();
         const answers = await page.evaluate(async () => {
             const rules = await Diradez.load();
@@ -881,6 +881,9 @@ describe('the JavaScript API against the native library', () => {
                 attempt({ layout: 'national', region: 'AB' }),
                 attempt({ layout: 'national', sex: 3 }),
                 attempt({ layout: 'national' }, 0),
+                attempt({ layout: 'national' }, 2 ** 32),
+                attempt({ layout: 'national' }, 1.5),
+                attempt({ layout: 'national' }, -1),
             ];
         });
         assert.deepEqual(answers, [
@@ -889,6 +892,9 @@ describe('the JavaScript API against the native library', () => {
             "RangeError: Diradez: region 'AB' is not a letter A-Z",
             "RangeError: Diradez: sex '3' is not 1 (male), 2 (female) or null",
             [],
+            'RangeError: Diradez: count 4294967296 is not a whole number from 0 to 1000000',
+            'RangeError: Diradez: count 1.5 is not a whole number from 0 to 1000000',
+            'RangeError: Diradez: count -1 is not a whole number from 0 to 1000000',
         ]);
     });
 
