@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "diradez/layout_generate.h"
 #include "diradez/region.h"
+#include "fixed_piece.h"
 #include "output.h"
 #include "platform.h"
 #include "progress.h"
@@ -179,7 +180,7 @@ public:
                     tail += rows_.constantField(2, sexWord(sex));
                 }
                 tail += rows_.rowEnd();
-                tails_[index] = Piece<32>(tail);
+                tails_[index] = FixedPiece<32>(tail);
             }
         }
     }
@@ -189,7 +190,7 @@ public:
     // The number goes straight into the output, between pieces worked out once and copied in
     // blocks of a fixed size.
     void write(const LayoutDraw& draw) {
-        const Piece<32>& tail = tails_[tailIndex(draw.region, draw.sex)];
+        const FixedPiece<32>& tail = tails_[tailIndex(draw.region, draw.sex)];
         char* out = rows_.output().room(sizeof opening_.text + kMaxNumberLength + sizeof tail.text);
         std::memcpy(out, opening_.text, sizeof opening_.text);
         std::size_t length = opening_.length;
@@ -199,24 +200,15 @@ public:
     }
 
 private:
-    // A piece of at most N bytes, padded to N.
-    template <std::size_t N>
-    struct Piece {
-        Piece() = default;
-        explicit Piece(std::string_view piece) : length(piece.copy(text, N)) {}
-        char text[N]{};
-        std::size_t length = 0;
-    };
-
     static std::size_t tailIndex(int region, int sex) { return static_cast<std::size_t>(region * 2 + sex - 1); }
     static std::size_t headIndex(int region, int sex, int variant) {
         return static_cast<std::size_t>(region * 4 + variant * 2 + sex - 1);
     }
 
     RowWriter rows_;
-    Piece<8> opening_;
+    FixedPiece<8> opening_;
     std::array<NumberHead, kRegionCount * 4> heads_;
-    std::array<Piece<32>, kRegionCount * 2> tails_;
+    std::array<FixedPiece<32>, kRegionCount * 2> tails_;
 };
 
 // The serial's seven digits, the first the most significant.
@@ -270,7 +262,7 @@ void generate(const Options& options, Output& output, Progress& progress) {
         while (made < stepEnd) {
             const LayoutDraw draw = drawLayout(stream, request);
             if (options.unique && !written[static_cast<std::size_t>(draw.variant)]->insert(draw.region, draw.sex,
-                                                                                          serialIndex(draw.serial))) {
+                                                                                           serialIndex(draw.serial))) {
                 continue;
             }
             writer.write(draw);

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "diradez/layout_check.h"
+#include "fixed_piece.h"
 #include "format.h"
 #include "output.h"
 #include "row_writer.h"
@@ -25,16 +25,14 @@ public:
     void line(std::string_view text) {
         const LayoutJudgement judgement = checker_.judge(text);
         allCorrect_ = allCorrect_ && judgement.valid();
-        if (!terseText_ || text.size() != 10) {
+        // A text with a layout is letters and digits; one without may hold anything that CSV or
+        // JSON would escape.
+        if (explain_ || text.size() != 10 || (!judgement.layout && !plainInput_ && !isLettersAndDigits(text.data()))) {
             writeLine(text, judgement);
             return;
         }
         // The common case, inline and with copies of fixed sizes: a number, its verdict and layout.
-        const Tail& tail = tails_[tailIndex(judgement)];
-        char* out = output_.room(10 + sizeof tail.text);
-        std::memcpy(out, text.data(), 10);
-        std::memcpy(out + 10, tail.text, sizeof tail.text);
-        output_.commit(10 + tail.length);
+        writeTenByteRow(output_, opening_, text.data(), tails_[tailIndex(judgement)]);
     }
 
     void longLineStart(std::string_view head);
@@ -46,12 +44,6 @@ public:
 
 private:
     static constexpr std::size_t kNoLayout = kLayoutCount;
-
-    // What follows a number in terse text form, padded to a size copied in one go.
-    struct Tail {
-        char text[32];
-        std::size_t length;
-    };
 
     // The holder's group that position 2 tells.
     enum class Group { none, national, residentNew, taiwanArea, alien, count };
@@ -77,14 +69,16 @@ private:
     Output& output_;
     RowWriter rows_;
     bool explain_;
-    bool terseText_;  // text form without --explain
+    bool plainInput_;  // text form: the input is written as it is
     LayoutChecker checker_;
     bool allCorrect_ = true;
 
     // Worked out once: the verdict and kind fields of each judgement (by tailIndex), and the
     // explanation's fields.
     std::array<std::string, (kLayoutCount + 1) * 2> verdictFields_;
-    std::array<Tail, (kLayoutCount + 1) * 2> tails_{};
+    // Without --explain: what comes before a number of ten bytes and, by tailIndex, what follows it.
+    FixedPiece<16> opening_;
+    std::array<FixedPiece<64>, (kLayoutCount + 1) * 2> tails_;
     std::array<std::string, kRegionCount + 1> regionFields_;
     std::array<std::string, 3> sexFields_;
     std::array<std::string, 6> reasonFields_;
