@@ -54,6 +54,16 @@ public:
         return draws;
     }
 
+    // Passes over the next `draws` long draws without making them, in time that grows with the
+    // number of bits of `draws`: a stream can start where another's part of the draws ends.
+    void skip(std::uint64_t draws) {
+        detail::DrawStep step = detail::kDrawSteps[0];
+        for (; draws != 0; draws >>= 1) {
+            if (draws & 1) state_ = step.apply(state_);
+            step = {step.multiplier * step.multiplier, step.multiplier * step.increment + step.increment};
+        }
+    }
+
     // As RandomSource::random: 0 to n - 1, or 0 without a draw when n is 0.
     std::uint32_t random(std::uint32_t n) { return n == 0 ? 0 : longDraws<1>()[0] % n; }
 
