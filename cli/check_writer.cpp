@@ -46,7 +46,6 @@ CheckWriter::CheckWriter(Format format, bool explain, Output& output)
       rows_(format, columnsOf(explain), output),
       explain_(explain),
       terseText_(format == Format::text && !explain),
-      plainInput_(format == Format::text),
       opening_(rows_.plainOpening(kInput)) {
     for (const Outcome outcome : {Outcome::correct, Outcome::wrong, Outcome::conversionFailed}) {
         std::string& field = outcomeFields_[static_cast<std::size_t>(outcome)];

@@ -31,16 +31,23 @@ public:
 
     void line(std::string_view text) {
         const Outcome outcome = checker_.check(text);
-        // A correct number is a letter and nine digits; a wrong text of ten bytes may hold
-        // anything that CSV or JSON would escape.
-        if (outcome == Outcome::conversionFailed || explain_ || text.size() != 10 ||
-            (outcome == Outcome::wrong && !plainInput_ && !isLettersAndDigits(text.data()))) {
-            writeLine(text, outcome);
-            return;
+        if (outcome != Outcome::conversionFailed && text.size() == 10) {
+            // The common case, inline and with copies of fixed sizes: a number and its verdict.
+            const FixedPiece<64>& tail = tails_[static_cast<std::size_t>(outcome)];
+            if (terseText_) {
+                writeTenByteRow<16>(output_, text.data(), tail);
+                allCorrect_ = allCorrect_ && outcome == Outcome::correct;
+                return;
+            }
+            // A correct number is a letter and nine digits; a wrong text of ten bytes may hold
+            // anything that CSV or JSON would escape.
+            if (!explain_ && (outcome == Outcome::correct || isLettersAndDigits(text.data()))) {
+                writeTenByteRow(output_, opening_, text.data(), tail);
+                allCorrect_ = allCorrect_ && outcome == Outcome::correct;
+                return;
+            }
         }
-        // The common case, inline and with copies of fixed sizes: a number and its verdict.
-        writeTenByteRow(output_, opening_, text.data(), tails_[static_cast<std::size_t>(outcome)]);
-        allCorrect_ = allCorrect_ && outcome == Outcome::correct;
+        writeLine(text, outcome);
     }
 
     void longLineStart(std::string_view head);
@@ -67,8 +74,7 @@ private:
     Output& output_;
     RowWriter rows_;
     bool explain_;
-    bool terseText_;   // text form without --explain: a verdict without its message
-    bool plainInput_;  // text form: the input is written as it is
+    bool terseText_;  // text form without --explain: a verdict without its message
     BulkChecker checker_;
     bool allCorrect_ = true;
 

@@ -47,4 +47,15 @@ void writeTenByteRow(Output& output, const FixedPiece<O>& opening, const char* t
     output.commit(opening.length + 10 + tail.length);
 }
 
+// The ten bytes, then tail copied Copy bytes at once: for text form, which has no opening and
+// a short tail (at most Copy bytes).
+template <std::size_t Copy, std::size_t T>
+void writeTenByteRow(Output& output, const char* ten, const FixedPiece<T>& tail) {
+    static_assert(Copy <= T);
+    char* out = output.room(10 + Copy);
+    std::memcpy(out, ten, 10);
+    std::memcpy(out + 10, tail.text, Copy);
+    output.commit(10 + tail.length);
+}
+
 }  // namespace diradez::cli

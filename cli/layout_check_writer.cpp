@@ -33,7 +33,7 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
     : output_(output),
       rows_(format, columnsOf(explain), output),
       explain_(explain),
-      plainInput_(format == Format::text),
+      terseText_(format == Format::text && !explain),
       checker_(accepted),
       opening_(rows_.plainOpening(kInput)) {
     for (std::size_t layout = 0; layout <= kNoLayout; ++layout) {

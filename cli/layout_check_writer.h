@@ -25,14 +25,22 @@ public:
     void line(std::string_view text) {
         const LayoutJudgement judgement = checker_.judge(text);
         allCorrect_ = allCorrect_ && judgement.valid();
-        // A text with a layout is letters and digits; one without may hold anything that CSV or
-        // JSON would escape.
-        if (explain_ || text.size() != 10 || (!judgement.layout && !plainInput_ && !isLettersAndDigits(text.data()))) {
-            writeLine(text, judgement);
-            return;
+        if (text.size() == 10) {
+            // The common case, inline and with copies of fixed sizes: a number, its verdict and
+            // layout.
+            const FixedPiece<64>& tail = tails_[tailIndex(judgement)];
+            if (terseText_) {
+                writeTenByteRow<32>(output_, text.data(), tail);
+                return;
+            }
+            // A text with a layout is letters and digits; one without may hold anything that CSV
+            // or JSON would escape.
+            if (!explain_ && (judgement.layout || isLettersAndDigits(text.data()))) {
+                writeTenByteRow(output_, opening_, text.data(), tail);
+                return;
+            }
         }
-        // The common case, inline and with copies of fixed sizes: a number, its verdict and layout.
-        writeTenByteRow(output_, opening_, text.data(), tails_[tailIndex(judgement)]);
+        writeLine(text, judgement);
     }
 
     void longLineStart(std::string_view head);
@@ -69,7 +77,7 @@ private:
     Output& output_;
     RowWriter rows_;
     bool explain_;
-    bool plainInput_;  // text form: the input is written as it is
+    bool terseText_;  // text form without --explain
     LayoutChecker checker_;
     bool allCorrect_ = true;
 
