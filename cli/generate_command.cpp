@@ -72,6 +72,11 @@ constexpr std::uint64_t kMaxCount = UINT64_MAX;
 // Numbers made between two looks at the progress line's clock.
 constexpr std::uint64_t kProgressStep = 1 << 16;
 
+// Numbers in a chunk that one thread makes: their rows, at most 48 bytes each, fit one output
+// block, so a thread seldom waits for its turn before its chunk is made.
+constexpr std::uint64_t kChunkSize = 1 << 14;
+static_assert(kChunkSize * 48 <= Output::kBlockSize);
+
 // Digits only, at most max; UsageError naming the option otherwise.
 std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t max) {
     std::uint64_t number = 0;
@@ -278,16 +283,19 @@ void generateInChunks(const Options& options, std::uint32_t seed, Progress& prog
     const LayoutRequest request{options.kind, options.region, options.sex};
     const std::uint64_t drawsPerNumber = (options.region ? 0 : 1) + (options.sex ? 0 : 1) +
                                          (variantCount(options.kind) > 1 ? 1 : 0) + SerialDigits{}.size();
-    const std::uint64_t chunks = options.count / kProgressStep + (options.count % kProgressStep != 0 ? 1 : 0);
+    const std::uint64_t chunks = options.count / kChunkSize + (options.count % kChunkSize != 0 ? 1 : 0);
     writeChunksInOrder(
         chunks, orderedChunkThreads(chunks),
-        [&](std::uint64_t chunk, Output& output) {
-            NumberWriter writer(options.format, options.kind, output);
-            DrawStream stream(seed);
-            stream.skip(chunk * kProgressStep * drawsPerNumber);
-            writeDrawn(writer, stream, request, std::min(kProgressStep, options.count - chunk * kProgressStep));
+        [&](Output& output) -> ChunkMaker {
+            // Shared, since a ChunkMaker is copied; made once for each thread.
+            auto writer = std::make_shared<NumberWriter>(options.format, options.kind, output);
+            return [&, writer](std::uint64_t chunk) {
+                DrawStream stream(seed);
+                stream.skip(chunk * kChunkSize * drawsPerNumber);
+                writeDrawn(*writer, stream, request, std::min(kChunkSize, options.count - chunk * kChunkSize));
+            };
         },
-        [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kProgressStep)); });
+        [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kChunkSize)); });
 }
 
 void generate(const Options& options, Output& output, Progress& progress) {

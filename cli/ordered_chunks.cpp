@@ -12,9 +12,6 @@
 namespace diradez::cli {
 namespace {
 
-// Big enough for a chunk of 65536 numbers in any format, so that a thread seldom waits for
-// its turn before its chunk is made.
-constexpr std::size_t kOutputBlock = std::size_t{4} << 20;
 constexpr unsigned kMostThreads = 4;
 
 // Thrown in a thread waiting for a turn that will not come, since another thread failed.
@@ -22,9 +19,8 @@ struct Stopped {};
 
 class OrderedChunks {
 public:
-    OrderedChunks(const std::function<void(std::uint64_t, Output&)>& make,
-                  const std::function<void(std::uint64_t)>& written)
-        : make_(make), written_(written) {}
+    OrderedChunks(const std::function<ChunkMaker(Output&)>& makerFor, const std::function<void(std::uint64_t)>& written)
+        : makerFor_(makerFor), written_(written) {}
 
     void run(std::uint64_t chunks, unsigned threads) {
         std::vector<std::thread> helpers;
@@ -40,12 +36,13 @@ private:
     void work(std::uint64_t first, std::uint64_t chunks, unsigned threads) {
         try {
             std::uint64_t chunk = first;
-            Output output(kOutputBlock, [&](std::string_view block) {
+            Output output(Output::kBlockSize, [&](std::string_view block) {
                 waitForTurn(chunk);
                 writeAll(Stream::output, block);
             });
+            const ChunkMaker make = makerFor_(output);
             for (; chunk < chunks; chunk += threads) {
-                make_(chunk, output);
+                make(chunk);
                 output.flush();
                 waitForTurn(chunk);  // for a chunk that made nothing
                 written_(chunk);
@@ -80,7 +77,7 @@ private:
         turnPassed_.notify_all();
     }
 
-    const std::function<void(std::uint64_t, Output&)>& make_;
+    const std::function<ChunkMaker(Output&)>& makerFor_;
     const std::function<void(std::uint64_t)>& written_;
     std::mutex mutex_;
     std::condition_variable turnPassed_;
@@ -97,9 +94,9 @@ unsigned orderedChunkThreads(std::uint64_t chunks) {
 
 void writeChunksInOrder(std::uint64_t chunks,
                         unsigned threads,
-                        const std::function<void(std::uint64_t chunk, Output& output)>& make,
+                        const std::function<ChunkMaker(Output&)>& makerFor,
                         const std::function<void(std::uint64_t chunk)>& written) {
-    OrderedChunks(make, written).run(chunks, threads);
+    OrderedChunks(makerFor, written).run(chunks, threads);
 }
 
 }  // namespace diradez::cli

@@ -14,12 +14,15 @@ namespace diradez::cli {
 // are too few chunks to share.
 unsigned orderedChunkThreads(std::uint64_t chunks);
 
-// make(chunk, output) makes each chunk from 0 to chunks - 1, thread t taking the chunks t,
-// t + threads and so on; written(chunk) runs after the chunk is written, one chunk at a time
-// and in order. Throws what make or written threw, or std::system_error when writing fails.
+// What makes chunks into one thread's output: called with a chunk's number.
+using ChunkMaker = std::function<void(std::uint64_t chunk)>;
+
+// Each thread t gets makerFor(its output) and makes with it the chunks t, t + threads and so
+// on, of 0 to chunks - 1; written(chunk) runs after the chunk is written, one chunk at a time
+// and in order. Throws what those threw, or std::system_error when writing fails.
 void writeChunksInOrder(std::uint64_t chunks,
                         unsigned threads,
-                        const std::function<void(std::uint64_t chunk, Output& output)>& make,
+                        const std::function<ChunkMaker(Output&)>& makerFor,
                         const std::function<void(std::uint64_t chunk)>& written);
 
 }  // namespace diradez::cli
