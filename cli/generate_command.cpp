@@ -213,8 +213,12 @@ public:
         const NumberHead head = heads_[headIndex(parts.region, parts.sex, parts.variant)];
         const FixedPiece<32> tail = tails_[tailIndex(parts.region, parts.sex)];
         Output& output = rows_.output();
+        DrawLanes<SerialDigits{}.size()> lanes(stream);
         for (std::uint64_t i = 0; i < count; ++i) {
-            const SerialDigits serial = drawSerialDigits(stream);
+            const auto draws = lanes.next();
+            SerialDigits serial;
+            for (std::size_t digit = 0; digit < serial.size(); ++digit)
+                serial[digit] = draws[digit] % 10u;
             char* out = output.room(sizeof opening.text + kMaxNumberLength + sizeof tail.text);
             std::memcpy(out, opening.text, sizeof opening.text);
             const std::size_t length = opening.length + writeLayoutNumber(out + opening.length, head, serial);

@@ -51,6 +51,22 @@ TEST(DrawStream, SkipLandsWhereDrawingWouldHave) {
     EXPECT_EQ(wrapped.longDraws<4>(), DrawStream(5).longDraws<4>());
 }
 
+TEST(DrawLanes, GiveTheStreamsGroupsOfDraws) {
+    for (std::uint32_t seed : {0u, 1u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(seed);
+        DrawStream stream(seed);
+        stream.skip(12345);
+        DrawLanes<7> seven(stream);
+        DrawLanes<1> one(stream);
+        DrawStream drawn = stream;
+        DrawStream drawnOneByOne = stream;
+        for (int group = 0; group < 1000; ++group) {
+            ASSERT_EQ(seven.next(), drawn.longDraws<7>());
+            ASSERT_EQ(one.next(), drawnOneByOne.longDraws<1>());
+        }
+    }
+}
+
 TEST(DrawStream, FirstDrawAfterSeedOneIs346) {
     DrawStream stream(1);
     EXPECT_EQ(stream.longDraws<1>()[0], 346u);
