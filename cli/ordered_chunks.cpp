@@ -1,21 +1,17 @@
 #include "ordered_chunks.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform.h"
+#include "turns.h"
 
 namespace diradez::cli {
 namespace {
 
 constexpr unsigned kMostThreads = 4;
-
-// Thrown in a thread waiting for a turn that will not come, since another thread failed.
-struct Stopped {};
 
 class OrderedChunks {
 public:
@@ -29,7 +25,7 @@ public:
         work(0, chunks, threads);
         for (std::thread& helper : helpers)
             helper.join();
-        if (failure_) std::rethrow_exception(failure_);
+        turns_.rethrowFailure();
     }
 
 private:
@@ -37,52 +33,27 @@ private:
         try {
             std::uint64_t chunk = first;
             Output output(Output::kBlockSize, [&](std::string_view block) {
-                waitForTurn(chunk);
+                turns_.waitFor(chunk);
                 writeAll(Stream::output, block);
             });
             const ChunkMaker make = makerFor_(output);
             for (; chunk < chunks; chunk += threads) {
                 make(chunk);
                 output.flush();
-                waitForTurn(chunk);  // for a chunk that made nothing
+                turns_.waitFor(chunk);  // for a chunk that made nothing
                 written_(chunk);
-                passTurn(chunk);
+                turns_.pass(chunk);
             }
-        } catch (const Stopped&) {
+        } catch (const Turns::Stopped&) {
             // Another thread's failure ends the run; it is the one reported.
         } catch (...) {
-            fail(std::current_exception());
+            turns_.fail(std::current_exception());
         }
-    }
-
-    void waitForTurn(std::uint64_t chunk) {
-        std::unique_lock lock(mutex_);
-        turnPassed_.wait(lock, [&] { return turn_ == chunk || failure_; });
-        if (turn_ != chunk) throw Stopped{};
-    }
-
-    void passTurn(std::uint64_t chunk) {
-        {
-            const std::lock_guard lock(mutex_);
-            turn_ = chunk + 1;
-        }
-        turnPassed_.notify_all();
-    }
-
-    void fail(std::exception_ptr failure) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (!failure_) failure_ = failure;
-        }
-        turnPassed_.notify_all();
     }
 
     const std::function<ChunkMaker(Output&)>& makerFor_;
     const std::function<void(std::uint64_t)>& written_;
-    std::mutex mutex_;
-    std::condition_variable turnPassed_;
-    std::uint64_t turn_ = 0;  // the chunk whose output goes next
-    std::exception_ptr failure_;
+    Turns turns_;  // by chunk
 };
 
 }  // namespace
