@@ -45,7 +45,8 @@ CheckWriter::CheckWriter(Format format, bool explain, Output& output)
     : output_(output),
       rows_(format, columnsOf(explain), output),
       explain_(explain),
-      terseText_(format == Format::text && !explain) {
+      terseText_(format == Format::text && !explain),
+      opening_(rows_.plainOpening(kInput)) {
     for (const Outcome outcome : {Outcome::correct, Outcome::wrong, Outcome::conversionFailed}) {
         std::string& field = outcomeFields_[static_cast<std::size_t>(outcome)];
         field = rows_.constantField(kVerdict, outcomeWord(outcome));
@@ -54,10 +55,9 @@ CheckWriter::CheckWriter(Format format, bool explain, Output& output)
                                      verdictMessage(outcome == Outcome::correct ? Verdict::correct : Verdict::wrong));
     }
     for (const Outcome outcome : {Outcome::correct, Outcome::wrong}) {
-        const std::string tail = outcomeFields_[static_cast<std::size_t>(outcome)] + std::string(rows_.rowEnd());
-        Tail& padded = tails_[static_cast<std::size_t>(outcome)];
-        tail.copy(padded.text, sizeof padded.text);
-        padded.length = std::min(tail.size(), sizeof padded.text);
+        tails_[static_cast<std::size_t>(outcome)] =
+            FixedPiece<64>(std::string(rows_.plainClosing()) + outcomeFields_[static_cast<std::size_t>(outcome)] +
+                           std::string(rows_.rowEnd()));
     }
     if (!explain_) return;
     for (std::size_t index = 0; index < kRegionCount; ++index)

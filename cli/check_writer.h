@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "diradez/bulk_check.h"
 #include "diradez/conversion_scanner.h"
 #include "diradez/region.h"
+#include "fixed_piece.h"
 #include "format.h"
 #include "output.h"
 #include "row_writer.h"
@@ -31,17 +31,23 @@ public:
 
     void line(std::string_view text) {
         const Outcome outcome = checker_.check(text);
-        if (outcome == Outcome::conversionFailed || !terseText_ || text.size() != 10) {
-            writeLine(text, outcome);
-            return;
+        if (outcome != Outcome::conversionFailed && text.size() == 10) {
+            // The common case, inline and with copies of fixed sizes: a number and its verdict.
+            const FixedPiece<64>& tail = tails_[static_cast<std::size_t>(outcome)];
+            if (terseText_) {
+                writeTenByteRow<16>(output_, text.data(), tail);
+                allCorrect_ = allCorrect_ && outcome == Outcome::correct;
+                return;
+            }
+            // A correct number is a letter and nine digits; a wrong text of ten bytes may hold
+            // anything that CSV or JSON would escape.
+            if (!explain_ && (outcome == Outcome::correct || isLettersAndDigits(text.data()))) {
+                writeTenByteRow(output_, opening_, text.data(), tail);
+                allCorrect_ = allCorrect_ && outcome == Outcome::correct;
+                return;
+            }
         }
-        // The common case, inline and with copies of fixed sizes: a number and its verdict.
-        const Tail& tail = tails_[static_cast<std::size_t>(outcome)];
-        char* out = output_.room(10 + sizeof tail.text);
-        std::memcpy(out, text.data(), 10);
-        std::memcpy(out + 10, tail.text, sizeof tail.text);
-        output_.commit(10 + tail.length);
-        allCorrect_ = allCorrect_ && outcome == Outcome::correct;
+        writeLine(text, outcome);
     }
 
     void longLineStart(std::string_view head);
@@ -52,12 +58,6 @@ public:
     bool allCorrect() const { return allCorrect_; }
 
 private:
-    // What follows a number and its verdict in terse text form, padded to a size copied in one go.
-    struct Tail {
-        char text[16];
-        std::size_t length;
-    };
-
     // The character after the letter, as --explain tells it.
     enum class PositionTwo { missing, male, female, residentCertificate, unassigned, notADigit, count };
 
@@ -81,7 +81,9 @@ private:
     // Worked out once: the verdict (with its message where the form shows it) of each outcome,
     // and the explanation's fields.
     std::array<std::string, 3> outcomeFields_;
-    std::array<Tail, 2> tails_{};
+    // Without --explain: what comes before a number of ten bytes and, by outcome, what follows it.
+    FixedPiece<16> opening_;
+    std::array<FixedPiece<64>, 2> tails_;
     std::array<std::string, kRegionCount + 1> regionFields_;
     std::array<std::string, static_cast<std::size_t>(PositionTwo::count)> positionTwoFields_;
 

@@ -10,6 +10,8 @@
 #include "command_line.h"
 #include "diradez/layout_generate.h"
 #include "diradez/region.h"
+#include "fixed_piece.h"
+#include "ordered_chunks.h"
 #include "output.h"
 #include "platform.h"
 #include "progress.h"
@@ -69,6 +71,11 @@ constexpr std::uint64_t kMaxCount = UINT64_MAX;
 
 // Numbers made between two looks at the progress line's clock.
 constexpr std::uint64_t kProgressStep = 1 << 16;
+
+// Numbers in a chunk that one thread makes: their rows, at most 48 bytes each, fit one output
+// block, so a thread seldom waits for its turn before its chunk is made.
+constexpr std::uint64_t kChunkSize = 1 << 14;
+static_assert(kChunkSize * 48 <= Output::kBlockSize);
 
 // Digits only, at most max; UsageError naming the option otherwise.
 std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t max) {
@@ -179,7 +186,7 @@ public:
                     tail += rows_.constantField(2, sexWord(sex));
                 }
                 tail += rows_.rowEnd();
-                tails_[index] = Piece<32>(tail);
+                tails_[index] = FixedPiece<32>(tail);
             }
         }
     }
@@ -189,7 +196,7 @@ public:
     // The number goes straight into the output, between pieces worked out once and copied in
     // blocks of a fixed size.
     void write(const LayoutDraw& draw) {
-        const Piece<32>& tail = tails_[tailIndex(draw.region, draw.sex)];
+        const FixedPiece<32>& tail = tails_[tailIndex(draw.region, draw.sex)];
         char* out = rows_.output().room(sizeof opening_.text + kMaxNumberLength + sizeof tail.text);
         std::memcpy(out, opening_.text, sizeof opening_.text);
         std::size_t length = opening_.length;
@@ -198,25 +205,38 @@ public:
         rows_.output().commit(length + tail.length);
     }
 
-private:
-    // A piece of at most N bytes, padded to N.
-    template <std::size_t N>
-    struct Piece {
-        Piece() = default;
-        explicit Piece(std::string_view piece) : length(piece.copy(text, N)) {}
-        char text[N]{};
-        std::size_t length = 0;
-    };
+    // count numbers of one region, sex and variant, only their serials drawn. The pieces are
+    // copied into locals first: the bytes written could alias the members, which would then be
+    // loaded again for every number.
+    void writeDrawnSerials(DrawStream& stream, const LayoutDraw& parts, std::uint64_t count) {
+        const FixedPiece<8> opening = opening_;
+        const NumberHead head = heads_[headIndex(parts.region, parts.sex, parts.variant)];
+        const FixedPiece<32> tail = tails_[tailIndex(parts.region, parts.sex)];
+        Output& output = rows_.output();
+        DrawLanes<SerialDigits{}.size()> lanes(stream);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const auto draws = lanes.next();
+            SerialDigits serial;
+            for (std::size_t digit = 0; digit < serial.size(); ++digit)
+                serial[digit] = draws[digit] % 10u;
+            char* out = output.room(sizeof opening.text + kMaxNumberLength + sizeof tail.text);
+            std::memcpy(out, opening.text, sizeof opening.text);
+            const std::size_t length = opening.length + writeLayoutNumber(out + opening.length, head, serial);
+            std::memcpy(out + length, tail.text, sizeof tail.text);
+            output.commit(length + tail.length);
+        }
+    }
 
+private:
     static std::size_t tailIndex(int region, int sex) { return static_cast<std::size_t>(region * 2 + sex - 1); }
     static std::size_t headIndex(int region, int sex, int variant) {
         return static_cast<std::size_t>(region * 4 + variant * 2 + sex - 1);
     }
 
     RowWriter rows_;
-    Piece<8> opening_;
+    FixedPiece<8> opening_;
     std::array<NumberHead, kRegionCount * 4> heads_;
-    std::array<Piece<32>, kRegionCount * 2> tails_;
+    std::array<FixedPiece<32>, kRegionCount * 2> tails_;
 };
 
 // The serial's seven digits, the first the most significant.
@@ -250,27 +270,64 @@ void generateShuffled(const Options& options, std::uint32_t seed, NumberWriter& 
     }
 }
 
+// count numbers of the request, drawn from the stream.
+void writeDrawn(NumberWriter& writer, DrawStream& stream, const LayoutRequest& request, std::uint64_t count) {
+    if (request.region && request.sex && variantCount(request.layout) == 1) {
+        writer.writeDrawnSerials(stream, {*request.region, *request.sex, 0, {}}, count);
+        return;
+    }
+    for (std::uint64_t i = 0; i < count; ++i)
+        writer.write(drawLayout(stream, request));
+}
+
+// Without --unique every number takes the same number of draws, so each chunk of numbers can
+// start a stream of its own where the draws of the chunks before it end, and the chunks be
+// made on every core. A skip past 2^64 draws wraps as the draws themselves do.
+void generateInChunks(const Options& options, std::uint32_t seed, Progress& progress) {
+    const LayoutRequest request{options.kind, options.region, options.sex};
+    const std::uint64_t drawsPerNumber = (options.region ? 0 : 1) + (options.sex ? 0 : 1) +
+                                         (variantCount(options.kind) > 1 ? 1 : 0) + SerialDigits{}.size();
+    const std::uint64_t chunks = options.count / kChunkSize + (options.count % kChunkSize != 0 ? 1 : 0);
+    writeChunksInOrder(
+        chunks, orderedChunkThreads(chunks),
+        [&](Output& output) -> ChunkMaker {
+            // Shared, since a ChunkMaker is copied; made once for each thread.
+            auto writer = std::make_shared<NumberWriter>(options.format, options.kind, output);
+            return [&, writer](std::uint64_t chunk) {
+                DrawStream stream(seed);
+                stream.skip(chunk * kChunkSize * drawsPerNumber);
+                writeDrawn(*writer, stream, request, std::min(kChunkSize, options.count - chunk * kChunkSize));
+            };
+        },
+        [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kChunkSize)); });
+}
+
 void generate(const Options& options, Output& output, Progress& progress) {
     const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
     NumberWriter writer(options.format, options.kind, output);
     writer.writeHeader();
+    if (!options.unique) {
+        output.flush();
+        generateInChunks(options, seed, progress);
+        return;
+    }
     // Redrawing repeats costs little until half the numbers are taken; past that, a shuffle.
-    if (options.unique && options.count > numbersThatExist(options) / 2) {
+    if (options.count > numbersThatExist(options) / 2) {
         generateShuffled(options, seed, writer, progress);
         return;
     }
     DrawStream stream(seed);
-    // With --unique, the numbers written so far: one set for each of a sex's second characters.
+    // The numbers written so far: one set for each of a sex's second characters.
     std::array<std::unique_ptr<UniqueNumbers>, 2> written;
-    for (int variant = 0; options.unique && variant < variantCount(options.kind); ++variant)
+    for (int variant = 0; variant < variantCount(options.kind); ++variant)
         written[static_cast<std::size_t>(variant)] = std::make_unique<UniqueNumbers>();
     const LayoutRequest request{options.kind, options.region, options.sex};
     for (std::uint64_t made = 0; made < options.count; progress.update(made)) {
         const std::uint64_t stepEnd = made + std::min(options.count - made, kProgressStep);
         while (made < stepEnd) {
             const LayoutDraw draw = drawLayout(stream, request);
-            if (options.unique && !written[static_cast<std::size_t>(draw.variant)]->insert(draw.region, draw.sex,
-                                                                                          serialIndex(draw.serial))) {
+            if (!written[static_cast<std::size_t>(draw.variant)]->insert(draw.region, draw.sex,
+                                                                         serialIndex(draw.serial))) {
                 continue;
             }
             writer.write(draw);

@@ -34,7 +34,8 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
       rows_(format, columnsOf(explain), output),
       explain_(explain),
       terseText_(format == Format::text && !explain),
-      checker_(accepted) {
+      checker_(accepted),
+      opening_(rows_.plainOpening(kInput)) {
     for (std::size_t layout = 0; layout <= kNoLayout; ++layout) {
         for (const bool valid : {true, false}) {
             const std::size_t index = layout * 2 + (valid ? 0 : 1);
@@ -42,8 +43,8 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
             verdictFields_[index] += layout == kNoLayout
                                          ? rows_.nullField(kKind)
                                          : rows_.constantField(kKind, layoutName(static_cast<Layout>(layout)));
-            const std::string tail = verdictFields_[index] + std::string(rows_.rowEnd());
-            tails_[index].length = tail.copy(tails_[index].text, sizeof tails_[index].text);
+            tails_[index] =
+                FixedPiece<64>(std::string(rows_.plainClosing()) + verdictFields_[index] + std::string(rows_.rowEnd()));
         }
     }
     if (!explain_) return;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "diradez/layout_check.h"
+#include "fixed_piece.h"
 #include "format.h"
 #include "output.h"
 #include "row_writer.h"
@@ -25,16 +25,22 @@ public:
     void line(std::string_view text) {
         const LayoutJudgement judgement = checker_.judge(text);
         allCorrect_ = allCorrect_ && judgement.valid();
-        if (!terseText_ || text.size() != 10) {
-            writeLine(text, judgement);
-            return;
+        if (text.size() == 10) {
+            // The common case, inline and with copies of fixed sizes: a number, its verdict and
+            // layout.
+            const FixedPiece<64>& tail = tails_[tailIndex(judgement)];
+            if (terseText_) {
+                writeTenByteRow<32>(output_, text.data(), tail);
+                return;
+            }
+            // A text with a layout is letters and digits; one without may hold anything that CSV
+            // or JSON would escape.
+            if (!explain_ && (judgement.layout || isLettersAndDigits(text.data()))) {
+                writeTenByteRow(output_, opening_, text.data(), tail);
+                return;
+            }
         }
-        // The common case, inline and with copies of fixed sizes: a number, its verdict and layout.
-        const Tail& tail = tails_[tailIndex(judgement)];
-        char* out = output_.room(10 + sizeof tail.text);
-        std::memcpy(out, text.data(), 10);
-        std::memcpy(out + 10, tail.text, sizeof tail.text);
-        output_.commit(10 + tail.length);
+        writeLine(text, judgement);
     }
 
     void longLineStart(std::string_view head);
@@ -46,12 +52,6 @@ public:
 
 private:
     static constexpr std::size_t kNoLayout = kLayoutCount;
-
-    // What follows a number in terse text form, padded to a size copied in one go.
-    struct Tail {
-        char text[32];
-        std::size_t length;
-    };
 
     // The holder's group that position 2 tells.
     enum class Group { none, national, residentNew, taiwanArea, alien, count };
@@ -84,7 +84,9 @@ private:
     // Worked out once: the verdict and kind fields of each judgement (by tailIndex), and the
     // explanation's fields.
     std::array<std::string, (kLayoutCount + 1) * 2> verdictFields_;
-    std::array<Tail, (kLayoutCount + 1) * 2> tails_{};
+    // Without --explain: what comes before a number of ten bytes and, by tailIndex, what follows it.
+    FixedPiece<16> opening_;
+    std::array<FixedPiece<64>, (kLayoutCount + 1) * 2> tails_;
     std::array<std::string, kRegionCount + 1> regionFields_;
     std::array<std::string, 3> sexFields_;
     std::array<std::string, 6> reasonFields_;

@@ -1,7 +1,6 @@
 #include "parallel_check.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include "line_reader.h"
 #include "output.h"
 #include "platform.h"
+#include "turns.h"
 
 namespace diradez::cli {
 namespace {
@@ -51,9 +51,6 @@ private:
     std::uint64_t end_;
 };
 
-// Thrown in a thread waiting for a turn that will not come, since another thread failed.
-struct Stopped {};
-
 class ParallelCheck {
 public:
     ParallelCheck(const InputFile& file, const CheckSettings& settings)
@@ -74,21 +71,16 @@ private:
     void work();
     bool claim(char* piece, Job& job);
     std::uint64_t endOfLongLine(char* piece, std::uint64_t from) const;
-    void waitForTurn(std::uint64_t ticket);
-    void passTurn(std::uint64_t ticket);
-    void fail(std::exception_ptr failure);
 
     const InputFile& file_;
     const CheckSettings& settings_;
 
     std::mutex mutex_;
-    std::condition_variable turnPassed_;
     std::uint64_t next_;  // the first byte no job has taken
     bool inputEnded_ = false;
     std::uint64_t nextTicket_ = 0;
-    std::uint64_t turn_ = 0;  // the ticket whose output goes next
     bool allCorrect_ = true;
-    std::exception_ptr failure_;
+    Turns turns_;  // by ticket
 };
 
 bool ParallelCheck::run(unsigned threads) {
@@ -98,7 +90,7 @@ bool ParallelCheck::run(unsigned threads) {
     work();
     for (std::thread& helper : helpers)
         helper.join();
-    if (failure_) std::rethrow_exception(failure_);
+    turns_.rethrowFailure();
     file_.standAt(next_);
     return allCorrect_;
 }
@@ -109,7 +101,7 @@ void ParallelCheck::work() {
         std::unique_ptr<LineReader> longLineReader;  // made for the first line longer than a piece
         Job job;
         Output output(kOutputBlock, [&](std::string_view block) {
-            waitForTurn(job.ticket);
+            turns_.waitFor(job.ticket);
             writeAll(Stream::output, block);
         });
         const bool allCorrect = withCheckWriter(settings_, output, [&](auto& writer) {
@@ -123,22 +115,22 @@ void ParallelCheck::work() {
                     longLineReader->run(writer, line);
                 }
                 output.flush();
-                passTurn(job.ticket);
+                turns_.pass(job.ticket);
             }
             return writer.allCorrect();
         });
         const std::lock_guard lock(mutex_);
         allCorrect_ = allCorrect_ && allCorrect;
-    } catch (const Stopped&) {
+    } catch (const Turns::Stopped&) {
         // Another thread's failure ends the check; it is the one reported.
     } catch (...) {
-        fail(std::current_exception());
+        turns_.fail(std::current_exception());
     }
 }
 
 bool ParallelCheck::claim(char* piece, Job& job) {
     std::unique_lock lock(mutex_);
-    if (failure_ || inputEnded_) return false;
+    if (turns_.failed() || inputEnded_) return false;
     // Mostly a piece's last line end is in its last few KiB: only those are read while the
     // other threads wait, and the rest of the piece after.
     const std::size_t tailStart = kPieceSize - kPieceTail;
@@ -185,28 +177,6 @@ std::uint64_t ParallelCheck::endOfLongLine(char* piece, std::uint64_t from) cons
         from += got;
         if (got < kPieceSize) return from;
     }
-}
-
-void ParallelCheck::waitForTurn(std::uint64_t ticket) {
-    std::unique_lock lock(mutex_);
-    turnPassed_.wait(lock, [&] { return turn_ == ticket || failure_; });
-    if (turn_ != ticket) throw Stopped{};
-}
-
-void ParallelCheck::passTurn(std::uint64_t ticket) {
-    {
-        const std::lock_guard lock(mutex_);
-        turn_ = ticket + 1;
-    }
-    turnPassed_.notify_all();
-}
-
-void ParallelCheck::fail(std::exception_ptr failure) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (!failure_) failure_ = failure;
-    }
-    turnPassed_.notify_all();
 }
 
 }  // namespace

@@ -106,6 +106,55 @@ TEST(Check, CsvAndJsonQuoteWhatTheyMust) {
     EXPECT_EQ(runCli({"check", "--format", "csv"}, "").out, "input,verdict,message\n");
 }
 
+// Rows of ten-byte texts, the size of a number, are written whole from pieces worked out once
+// when the text needs nothing escaped; every other ten-byte text must still be escaped, in both
+// checks and with or without --explain.
+TEST(Check, TenByteTextsAreEscapedAsTheFormatNeeds) {
+    struct {
+        std::string input;
+        std::string csv;   // the row's input field
+        std::string json;  // the inside of the input string
+    } cases[] = {
+        {"A123456789", "A123456789", "A123456789"},
+        {"a123456780", "a123456780", "a123456780"},
+        {"AC00000003", "AC00000003", "AC00000003"},
+        {"A12\"456789", "\"A12\"\"456789\"", "A12\\\"456789"},
+        {"A12,456789", "\"A12,456789\"", "A12,456789"},
+        {"=123456789", "\"'=123456789\"", "=123456789"},
+        {"+123456789", "\"'+123456789\"", "+123456789"},
+        {"-123456789", "\"'-123456789\"", "-123456789"},
+        {"@123456789", "\"'@123456789\"", "@123456789"},
+        {"\t123456789", "\"'\t123456789\"", "\\t123456789"},
+        {"A1234\t6789", "A1234\t6789", "A1234\\t6789"},
+        {"A1234567\r9", "\"A1234567\r9\"", "A1234567\\r9"},
+        {"A1234\\6789", "A1234\\6789", "A1234\\\\6789"},
+        {"A1234567\xc3\xa9", "A1234567\xc3\xa9", "A1234567\xc3\xa9"},
+        {"A12345678\xff", "A12345678\xff", "A12345678\\ufffd"},
+        {"\xc3\xa9"
+         "12345678",
+         "\xc3\xa9"
+         "12345678",
+         "\xc3\xa9"
+         "12345678"},
+        {"A+12345678", "A+12345678", "A+12345678"},
+        {"A 12345678", "A 12345678", "A 12345678"},
+    };
+    const std::vector<std::vector<std::string>> checks = {
+        {"check"}, {"check", "--explain"}, {"check", "--kind", "any"}, {"check", "--kind", "any", "--explain"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        ASSERT_EQ(c.input.size(), 10u);
+        for (const auto& check : checks) {
+            SCOPED_TRACE(check.back());
+            const std::string csv = runCli(check, {"--format", "csv"}, c.input + "\n").out;
+            const std::string row = csv.substr(std::min(csv.find('\n') + 1, csv.size()));
+            EXPECT_EQ(row.substr(0, c.csv.size() + 1), c.csv + ",");
+            const std::string opening = "{\"input\":\"" + c.json + "\",\"verdict\":";
+            EXPECT_EQ(runCli(check, {"--format", "json"}, c.input + "\n").out.substr(0, opening.size()), opening);
+        }
+    }
+}
+
 // A field that a spreadsheet would take as a formula is written as text: a quote mark before
 // it, the whole quoted. Every other field stays as it came.
 TEST(Check, CsvFieldsNeverStartAFormula) {

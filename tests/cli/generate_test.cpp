@@ -1,6 +1,11 @@
 // diradez-cli generate, end to end.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +96,23 @@ TEST(Generate, WithoutSeedTwoRunsDiffer) {
     const CliRun second = runCli({"generate", "--count", "5"});
     EXPECT_EQ(linesOf(first.out).size(), 5u);
     EXPECT_NE(first.out, second.out);
+}
+
+// A write that fails ends the run with its reason, whichever thread's chunk met it first, and
+// no thread is left waiting for a turn that will not come.
+TEST(Generate, AFailedWriteIsReported) {
+    const std::string err = ::testing::TempDir() + "generate_full_err.txt";
+    for (const std::string count : {"10", "1000000"}) {
+        SCOPED_TRACE(count);
+        const std::string command =
+            std::string(DIRADEZ_CLI) + " generate --seed 1 --count " + count + " >/dev/full 2>" + err;
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream in(err);
+        const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(message, "diradez-cli: cannot write the output: No space left on device\n");
+    }
 }
 
 TEST(Generate, EveryNumberPassesCheck) {

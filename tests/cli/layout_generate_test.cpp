@@ -43,6 +43,26 @@ TEST(GenerateKind, EachKindIsTheLibrarysDrawsForTheSeed) {
     }
 }
 
+// Large counts are made in chunks, on several threads where there are cores: the numbers on
+// either side of every chunk's edge, and in a last chunk cut short, are still the draws in order.
+TEST(GenerateKind, LargeCountsAreTheLibrarysDrawsInOrder) {
+    struct {
+        std::vector<std::string> arguments;
+        LayoutRequest request;
+    } cases[] = {
+        {{"--region", "A", "--sex", "1"}, {Layout::national, 0, 1}},
+        {{}, {Layout::national, std::nullopt, std::nullopt}},
+        {{"--kind", "resident-old", "--sex", "2"}, {Layout::residentOld, std::nullopt, 2}},
+    };
+    constexpr int kCount = 3 * 65536 + 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "default" : c.arguments.back());
+        const CliRun run = runCli({"generate", "--seed", "4294967295", "--count", std::to_string(kCount)}, c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(linesOf(run.out), libraryNumbers(4294967295u, c.request, kCount));
+    }
+}
+
 TEST(GenerateKind, NationalIsTheDefault) {
     EXPECT_EQ(runCli({"generate", "--kind", "national", "--seed", "7", "--count", "300", "--format", "json"}).out,
               runCli({"generate", "--seed", "7", "--count", "300", "--format", "json"}).out);

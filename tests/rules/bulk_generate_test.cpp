@@ -27,6 +27,46 @@ TEST(DrawStream, GivesTheLongDrawsOfRandomSourceInAnyGrouping) {
     }
 }
 
+TEST(DrawStream, SkipLandsWhereDrawingWouldHave) {
+    for (std::uint32_t seed : {0u, 1u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(seed);
+        DrawStream drawn(seed);
+        std::uint64_t made = 0;
+        for (std::uint64_t skipped : {0u, 1u, 2u, 3u, 7u, 8u, 63u, 64u, 1000u, 65537u}) {
+            SCOPED_TRACE(skipped);
+            DrawStream jumped(seed);
+            jumped.skip(made + skipped);
+            for (std::uint64_t i = 0; i < skipped; ++i)
+                drawn.longDraws<1>();
+            made += skipped;
+            ASSERT_EQ(jumped.longDraws<DrawStream::kMaxGroup>(), drawn.longDraws<DrawStream::kMaxGroup>());
+            made += DrawStream::kMaxGroup;
+        }
+    }
+    // A skip wraps around the stream's 2^64 states as drawing would: the period is 2^64, so a
+    // skip of 2^64 - 1 followed by one draw is where the stream started.
+    DrawStream wrapped(5);
+    wrapped.skip(UINT64_MAX);
+    wrapped.longDraws<1>();
+    EXPECT_EQ(wrapped.longDraws<4>(), DrawStream(5).longDraws<4>());
+}
+
+TEST(DrawLanes, GiveTheStreamsGroupsOfDraws) {
+    for (std::uint32_t seed : {0u, 1u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(seed);
+        DrawStream stream(seed);
+        stream.skip(12345);
+        DrawLanes<7> seven(stream);
+        DrawLanes<1> one(stream);
+        DrawStream drawn = stream;
+        DrawStream drawnOneByOne = stream;
+        for (int group = 0; group < 1000; ++group) {
+            ASSERT_EQ(seven.next(), drawn.longDraws<7>());
+            ASSERT_EQ(one.next(), drawnOneByOne.longDraws<1>());
+        }
+    }
+}
+
 TEST(DrawStream, FirstDrawAfterSeedOneIs346) {
     DrawStream stream(1);
     EXPECT_EQ(stream.longDraws<1>()[0], 346u);
