@@ -205,20 +205,24 @@ public:
         rows_.output().commit(length + tail.length);
     }
 
-    // count numbers of one region, sex and variant, only their serials drawn. The pieces are
-    // copied into locals first: the bytes written could alias the members, which would then be
-    // loaded again for every number.
-    void writeDrawnSerials(DrawStream& stream, const LayoutDraw& parts, std::uint64_t count) {
+    // count numbers of one region and sex, drawn as drawLayout draws them: with VariantDraws 1
+    // (a layout with two characters for a sex), a ranged draw of 2 picks the character before
+    // the serial's draws. The pieces are copied into locals first: the bytes written could alias
+    // the members, which would then be loaded again for every number.
+    template <std::size_t VariantDraws>
+    void writeDrawnSerials(DrawStream& stream, int region, int sex, std::uint64_t count) {
         const FixedPiece<8> opening = opening_;
-        const NumberHead head = heads_[headIndex(parts.region, parts.sex, parts.variant)];
-        const FixedPiece<32> tail = tails_[tailIndex(parts.region, parts.sex)];
+        const std::array<NumberHead, 2> heads{heads_[headIndex(region, sex, 0)],
+                                              heads_[headIndex(region, sex, VariantDraws == 0 ? 0 : 1)]};
+        const FixedPiece<32> tail = tails_[tailIndex(region, sex)];
         Output& output = rows_.output();
-        DrawLanes<SerialDigits{}.size()> lanes(stream);
+        DrawLanes<VariantDraws + SerialDigits{}.size()> lanes(stream);
         for (std::uint64_t i = 0; i < count; ++i) {
             const auto draws = lanes.next();
+            const NumberHead& head = heads[VariantDraws == 0 ? 0 : draws[0] % 2u];
             SerialDigits serial;
             for (std::size_t digit = 0; digit < serial.size(); ++digit)
-                serial[digit] = draws[digit] % 10u;
+                serial[digit] = draws[VariantDraws + digit] % 10u;
             char* out = output.room(sizeof opening.text + kMaxNumberLength + sizeof tail.text);
             std::memcpy(out, opening.text, sizeof opening.text);
             const std::size_t length = opening.length + writeLayoutNumber(out + opening.length, head, serial);
@@ -272,8 +276,12 @@ void generateShuffled(const Options& options, std::uint32_t seed, NumberWriter& 
 
 // count numbers of the request, drawn from the stream.
 void writeDrawn(NumberWriter& writer, DrawStream& stream, const LayoutRequest& request, std::uint64_t count) {
-    if (request.region && request.sex && variantCount(request.layout) == 1) {
-        writer.writeDrawnSerials(stream, {*request.region, *request.sex, 0, {}}, count);
+    if (request.region && request.sex) {
+        if (variantCount(request.layout) == 1) {
+            writer.writeDrawnSerials<0>(stream, *request.region, *request.sex, count);
+        } else {
+            writer.writeDrawnSerials<1>(stream, *request.region, *request.sex, count);
+        }
         return;
     }
     for (std::uint64_t i = 0; i < count; ++i)

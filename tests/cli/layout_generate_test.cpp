@@ -53,6 +53,7 @@ TEST(GenerateKind, LargeCountsAreTheLibrarysDrawsInOrder) {
         {{"--region", "A", "--sex", "1"}, {Layout::national, 0, 1}},
         {{}, {Layout::national, std::nullopt, std::nullopt}},
         {{"--kind", "resident-old", "--sex", "2"}, {Layout::residentOld, std::nullopt, 2}},
+        {{"--kind", "resident-old", "--region", "Z", "--sex", "1"}, {Layout::residentOld, 25, 1}},
     };
     constexpr int kCount = 3 * 65536 + 7;
     for (const auto& c : cases) {
