@@ -12,17 +12,11 @@
 # package-lock.json beside this script.
 # Usage: bench/cli_vs_peers.sh [RUNS]
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-5}
 lines=10000000
 node_lines=1000000
-
-cd "$root"
-cmake --preset linux >/dev/null
-cmake --build --preset linux --target diradez-cli rules_bench >/dev/null
-cli="$root/build/linux/cli/diradez-cli"
-work="$root/build/bench-cli"
-mkdir -p "$work"
+# shellcheck source=bench/cli_bench.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cli_bench.sh" bench-cli rules_bench
 
 # Numbers of every region and sex; every third has its check digit changed, so both verdicts
 # come up.
@@ -50,13 +44,11 @@ cat_pipe() { cat "$numbers" | wc -l >/dev/null; }
 unique_all() { "$cli" generate --unique --region A --sex any --count 20000000 --seed 1 >/dev/null; }
 plain_all() { "$cli" generate --region A --sex any --count 20000000 --seed 1 >/dev/null; }
 
-TIMEFORMAT=%R
 # Best wall time in milliseconds of a function above, over $runs runs.
 best_ms() {
-    local best="" seconds ms
+    local best="" ms _cpu
     for _ in $(seq "$runs"); do
-        seconds=$( { time "$1"; } 2>&1)
-        ms=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000 + 0.5 }')
+        read -r ms _cpu < <(time_ms "$1")
         if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
     done
     echo "$best"

@@ -7,42 +7,14 @@
 #
 # Goal: each ratio (speed of the first / speed of the second) at least 0.8. Each command runs
 # RUNS times (default 5), alternating with the one it is compared with, and its best time
-# counts: the processor time of the process (perf stat's task-clock, or user + system time from
-# /usr/bin/time where perf is missing), which a machine shared with other work disturbs less
-# than the wall time printed beside it.
+# counts: the processor time of the process (user + system), which a machine shared with other
+# work disturbs less than the wall time printed beside it.
 # Usage: bench/layouts.sh [RUNS]
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-5}
 lines=10000000
-
-cd "$root"
-cmake --preset linux >/dev/null
-cmake --build --preset linux --target diradez-cli >/dev/null
-cli="$root/build/linux/cli/diradez-cli"
-work="$root/build/bench-layouts"
-mkdir -p "$work"
-
-# "processor-ms wall-ms" of one run of a command; standard input from $1 ("" for none).
-if command -v perf >/dev/null && perf stat -x, -e task-clock true >/dev/null 2>&1; then
-    timer=(perf stat -x, -e task-clock)
-    to_ms() { awk -F, '$3 == "task-clock" { cpu = $1 } END { printf "%d", cpu }'; }
-else
-    timer=(/usr/bin/time -f '%U %S')
-    to_ms() { tail -n 1 | awk '{ printf "%d", ($1 + $2) * 1000 }'; }
-fi
-run_ms() {
-    local input=$1 start end cpu
-    shift
-    start=$(date +%s%N)
-    if [ -n "$input" ]; then
-        cpu=$({ "${timer[@]}" "$@" <"$input" >/dev/null || true; } 2>&1 | to_ms)
-    else
-        cpu=$({ "${timer[@]}" "$@" >/dev/null; } 2>&1 | to_ms)
-    fi
-    end=$(date +%s%N)
-    echo "$cpu $(((end - start) / 1000000))"
-}
+# shellcheck source=bench/cli_bench.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cli_bench.sh" bench-layouts
 
 # Best times of two commands over $runs alternating runs: "first-cpu second-cpu first-wall
 # second-wall" in ms. Arguments: input file (or ""), then the two commands as strings of words.
@@ -50,9 +22,9 @@ compare() {
     local input=$1 first=$2 second=$3 a b wa wb best_a="" best_b="" wall_a="" wall_b=""
     for _ in $(seq "$runs"); do
         # shellcheck disable=SC2086 # the commands are words on purpose
-        read -r a wa < <(run_ms "$input" $first)
+        read -r wa a < <(input=$input time_ms $first)
         # shellcheck disable=SC2086
-        read -r b wb < <(run_ms "$input" $second)
+        read -r wb b < <(input=$input time_ms $second)
         if [ -z "$best_a" ] || [ "$a" -lt "$best_a" ]; then best_a=$a; fi
         if [ -z "$best_b" ] || [ "$b" -lt "$best_b" ]; then best_b=$b; fi
         if [ -z "$wall_a" ] || [ "$wa" -lt "$wall_a" ]; then wall_a=$wa; fi

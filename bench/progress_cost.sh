@@ -8,28 +8,13 @@
 # The variants are arrays that compare reaches by name:
 # shellcheck disable=SC2034
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-7}
 lines=10000000
 count=50000000
-
-cd "$root"
-cmake --preset linux >/dev/null
-cmake --build --preset linux --target diradez-cli >/dev/null
-cli="$root/build/linux/cli/diradez-cli"
-work="$root/build/bench-progress"
-mkdir -p "$work"
+# shellcheck source=bench/cli_bench.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cli_bench.sh" bench-progress
 numbers="$work/numbers.txt"
 [ -s "$numbers" ] || "$cli" generate --count "$lines" --seed 20240101 >"$numbers"
-
-# "WALL CPU" in milliseconds for one run: the program's own process (bash's time keyword, no
-# shell in between), output to /dev/null. CPU time (user and system) is steadier than wall
-# time on a busy machine.
-run_ms() {
-    local TIMEFORMAT='%3R %3U %3S' times
-    times=$({ time "$@" >/dev/null 2>&1 <"${input:-/dev/null}"; } 2>&1) || true
-    awk '{ printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000 }' <<<"$times"
-}
 
 # The best wall and CPU times of each variant (names of arrays holding a command), run in turns.
 compare() {
@@ -39,7 +24,7 @@ compare() {
     for _ in $(seq "$runs"); do
         for name in "${names[@]}"; do
             local -n command=$name
-            read -r w c < <(run_ms "${command[@]}")
+            read -r w c < <(time_ms "${command[@]}")
             if [ -z "${wall[$name]:-}" ] || [ "$w" -lt "${wall[$name]}" ]; then wall[$name]=$w; fi
             if [ -z "${cpu[$name]:-}" ] || [ "$c" -lt "${cpu[$name]}" ]; then cpu[$name]=$c; fi
         done
