@@ -1,7 +1,11 @@
 #include "check_writer.h"
 
+#include <iterator>
+#include <optional>
+
 #include "diradez/check.h"
 #include "diradez/integer_conversion.h"
+#include "diradez/region.h"
 
 namespace diradez::cli {
 namespace {
@@ -60,11 +64,12 @@ CheckWriter::CheckWriter(Format format, bool explain, Output& output)
                            std::string(rows_.rowEnd()));
     }
     if (!explain_) return;
-    for (std::size_t index = 0; index < kRegionCount; ++index)
-        regionFields_[index] = rows_.constantField(kRegion, regionTable()[index].listText);
-    regionFields_[kRegionCount] = rows_.nullField(kRegion);
-    for (std::size_t meaning = 0; meaning < positionTwoFields_.size(); ++meaning)
-        positionTwoFields_[meaning] = rows_.constantField(kPositionTwo, kPositionTwoWords[meaning]);
+    regionFields_ = rows_.constantFields(kRegion, kRegionCount + 1, [](std::size_t index) {
+        const std::optional<Region> region = regionAt(static_cast<int>(index));
+        return region ? region->listText : std::string_view();
+    });
+    positionTwoFields_ = rows_.constantFields(kPositionTwo, std::size(kPositionTwoWords),
+                                              [](std::size_t meaning) { return kPositionTwoWords[meaning]; });
 }
 
 void CheckWriter::writeLine(std::string_view text, Outcome outcome) {

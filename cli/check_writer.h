@@ -84,8 +84,8 @@ private:
     // Without --explain: what comes before a number of ten bytes and, by outcome, what follows it.
     FixedPiece<16> opening_;
     std::array<FixedPiece<64>, 2> tails_;
-    std::array<std::string, kRegionCount + 1> regionFields_;
-    std::array<std::string, static_cast<std::size_t>(PositionTwo::count)> positionTwoFields_;
+    std::vector<std::string> regionFields_;  // by list index, then kRegionCount for none
+    std::vector<std::string> positionTwoFields_;
 
     // The long line being read.
     ConversionScanner scanner_;

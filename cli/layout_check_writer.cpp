@@ -1,6 +1,10 @@
 #include "layout_check_writer.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "diradez/region.h"
 
 namespace diradez::cli {
 namespace {
@@ -27,6 +31,8 @@ constexpr std::string_view kGroupTexts[] = {
 
 constexpr std::string_view kPositionThreeTexts[] = {"", "identity category code", "first serial digit"};
 
+constexpr std::string_view kSexWords[] = {"", "male", "female"};
+
 }  // namespace
 
 LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet accepted, Output& output)
@@ -48,19 +54,17 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
         }
     }
     if (!explain_) return;
-    for (std::size_t index = 0; index < kRegionCount; ++index)
-        regionFields_[index] = rows_.constantField(kRegion, regionTable()[index].listText);
-    regionFields_[kRegionCount] = rows_.nullField(kRegion);
-    sexFields_ = {rows_.nullField(kSex), rows_.constantField(kSex, "male"), rows_.constantField(kSex, "female")};
-    reasonFields_[0] = rows_.nullField(kReason);
-    for (std::size_t fault = 1; fault < reasonFields_.size(); ++fault)
-        reasonFields_[fault] = rows_.constantField(kReason, faultName(static_cast<LayoutFault>(fault)));
-    groupFields_[0] = rows_.nullField(kPositionTwo);
-    for (std::size_t group = 1; group < groupFields_.size(); ++group)
-        groupFields_[group] = rows_.constantField(kPositionTwo, kGroupTexts[group]);
-    positionThreeFields_[0] = rows_.nullField(kPositionThree);
-    for (std::size_t meaning = 1; meaning < positionThreeFields_.size(); ++meaning)
-        positionThreeFields_[meaning] = rows_.constantField(kPositionThree, kPositionThreeTexts[meaning]);
+    regionFields_ = rows_.constantFields(kRegion, kRegionCount + 1, [](std::size_t index) {
+        const std::optional<Region> region = regionAt(static_cast<int>(index));
+        return region ? region->listText : std::string_view();
+    });
+    sexFields_ = rows_.constantFields(kSex, std::size(kSexWords), [](std::size_t sex) { return kSexWords[sex]; });
+    reasonFields_ = rows_.constantFields(kReason, static_cast<std::size_t>(LayoutFault::checkDigit) + 1,
+                                         [](std::size_t fault) { return faultName(static_cast<LayoutFault>(fault)); });
+    groupFields_ = rows_.constantFields(kPositionTwo, std::size(kGroupTexts),
+                                        [](std::size_t group) { return kGroupTexts[group]; });
+    positionThreeFields_ = rows_.constantFields(kPositionThree, std::size(kPositionThreeTexts),
+                                                [](std::size_t meaning) { return kPositionThreeTexts[meaning]; });
 }
 
 void LayoutCheckWriter::writeLine(std::string_view text, const LayoutJudgement& judgement) {

@@ -87,11 +87,11 @@ private:
     // Without --explain: what comes before a number of ten bytes and, by tailIndex, what follows it.
     FixedPiece<16> opening_;
     std::array<FixedPiece<64>, (kLayoutCount + 1) * 2> tails_;
-    std::array<std::string, kRegionCount + 1> regionFields_;
-    std::array<std::string, 3> sexFields_;
-    std::array<std::string, 6> reasonFields_;
-    std::array<std::string, static_cast<std::size_t>(Group::count)> groupFields_;
-    std::array<std::string, 3> positionThreeFields_;
+    std::vector<std::string> regionFields_;  // by list index, then kRegionCount for none
+    std::vector<std::string> sexFields_;
+    std::vector<std::string> reasonFields_;
+    std::vector<std::string> groupFields_;
+    std::vector<std::string> positionThreeFields_;
 
     Explanation longLineExplanation_;
 };

@@ -34,6 +34,17 @@ public:
     // without a value (CSV: empty; JSON: null; text: the column's textNull), a row's end.
     std::string constantField(std::size_t column, std::string_view value) const;
     std::string nullField(std::size_t column) const;
+    // The fields of count values, valueAt(i) the i-th: a constant field, or for an empty value
+    // the field without a value.
+    template <typename ValueAt>
+    std::vector<std::string> constantFields(std::size_t column, std::size_t count, ValueAt valueAt) const {
+        std::vector<std::string> fields;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view value = valueAt(i);
+            fields.push_back(value.empty() ? nullField(column) : constantField(column, value));
+        }
+        return fields;
+    }
     std::string_view rowEnd() const { return rowEnd_; }
 
     void write(std::string_view piece) { output_.append(piece); }
