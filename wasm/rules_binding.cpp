@@ -61,6 +61,30 @@ diradez::GeneratorState generatorState(int letter, int tens, int units, int sex)
     return state;
 }
 
+// codes[i] = codeOf(text i) for count texts lying back to back from bytes, text i ending at
+// ends[i].
+template <typename CodeOf>
+void codeEach(const char* bytes, const std::uint32_t* ends, std::uint32_t count, std::uint8_t* codes, CodeOf codeOf) {
+    std::uint32_t start = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        codes[i] = codeOf(std::string_view(bytes + start, ends[i] - start));
+        start = ends[i];
+    }
+}
+
+// count numbers from one seeding, one per line, each drawn by draw(source).
+template <typename Draw>
+const char* drawnLines(std::uint32_t seed, int count, Draw draw) {
+    diradez::RandomSource source;
+    source.seed(seed);
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) lines += '\n';
+        lines += draw(source);
+    }
+    return keep(std::move(lines));
+}
+
 }  // namespace
 
 extern "C" {
@@ -75,12 +99,8 @@ EMSCRIPTEN_KEEPALIVE void diradez_check_many(const char* bytes,
                                              const std::uint32_t* ends,
                                              std::uint32_t count,
                                              std::uint8_t* outcomes) {
-    const diradez::BulkChecker& check = checker();
-    std::uint32_t start = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        outcomes[i] = static_cast<std::uint8_t>(check.check(std::string_view(bytes + start, ends[i] - start)));
-        start = ends[i];
-    }
+    codeEach(bytes, ends, count, outcomes,
+             [&check = checker()](std::string_view text) { return static_cast<std::uint8_t>(check.check(text)); });
 }
 
 // What the page shows for a checked text: the verdict's message, or, when its rest is no
@@ -112,14 +132,8 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
                                                int count,
                                                std::uint32_t seed) {
     const diradez::GeneratorState state = generatorState(letter, tens, units, sex);
-    diradez::RandomSource source;
-    source.seed(seed);
-    std::string lines;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) lines += '\n';
-        lines += diradez::drawBatchNumber(source, state);
-    }
-    return keep(std::move(lines));
+    return drawnLines(seed, count,
+                      [&](diradez::RandomSource& source) { return diradez::drawBatchNumber(source, state); });
 }
 
 // Judges count texts, laid out as for diradez_check_many, as numbers of any of the layouts in
@@ -128,12 +142,8 @@ EMSCRIPTEN_KEEPALIVE void diradez_judge_many(const char* bytes,
                                              const std::uint32_t* ends,
                                              std::uint32_t count,
                                              std::uint8_t* codes) {
-    const diradez::LayoutChecker& judge = layoutChecker();
-    std::uint32_t start = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        codes[i] = judgementCode(judge.judge(std::string_view(bytes + start, ends[i] - start)));
-        start = ends[i];
-    }
+    codeEach(bytes, ends, count, codes,
+             [&judge = layoutChecker()](std::string_view text) { return judgementCode(judge.judge(text)); });
 }
 
 // count numbers of a layout from one seeding, one per line, as diradez-cli generate --kind
@@ -147,14 +157,8 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_layout_numbers(int layout,
     diradez::LayoutRequest request{static_cast<diradez::Layout>(layout), std::nullopt, std::nullopt};
     if (region >= 0) request.region = region;
     if (sex > 0) request.sex = sex;
-    diradez::RandomSource source;
-    source.seed(seed);
-    std::string lines;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) lines += '\n';
-        lines += diradez::drawLayoutNumber(source, request);
-    }
-    return keep(std::move(lines));
+    return drawnLines(seed, count,
+                      [&](diradez::RandomSource& source) { return diradez::drawLayoutNumber(source, request); });
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {
