@@ -10,7 +10,7 @@ Arguments::Arguments(std::string command, std::vector<std::string> list)
 }
 
 bool Arguments::atOption() const {
-    return !operandsOnly_ && list_[next_].starts_with("--");
+    return !operandsOnly_ && (list_[next_].starts_with("--") || list_[next_] == "-h");
 }
 
 std::string_view Arguments::optionName() const {

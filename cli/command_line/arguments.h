@@ -1,5 +1,5 @@
-// A command's arguments, one at a time: options (--name value, --name=value, or a flag) and
-// operands. Everything after a lone -- is an operand.
+// A command's arguments, one at a time: options (--name value, --name=value, a flag, or -h,
+// the one short option) and operands. Everything after a lone -- is an operand.
 #pragma once
 
 #include <cstddef>

@@ -1,33 +1,30 @@
 #include "command_line/command_line.h"
 
 #include "command_line/arguments.h"
+#include "command_line/help_text.h"
 #include "output/standard_output.h"
 
 namespace diradez::cli {
 
-bool readCommandLine(const CommandLine& line, std::vector<std::string> arguments, Format& format) {
-    for (Arguments args(std::string(line.command), std::move(arguments)); !args.done();) {
+bool readCommandLine(const CommandTable& table, std::vector<std::string> arguments) {
+    for (Arguments args(std::string(table.name), std::move(arguments)); !args.done();) {
         if (!args.atOption()) {
-            if (line.operands == nullptr) args.rejectOperand();
-            line.operands->push_back(args.takeOperand());
+            if (table.operandList == nullptr) args.rejectOperand();
+            table.operandList->push_back(args.takeOperand());
             continue;
         }
         const std::string_view name = args.optionName();
-        if (name == "--help") {
+        if (name == "--help" || name == "-h") {
             args.takeFlag();
-            print(line.help);
+            print(commandHelp(table));
             return false;
         }
-        if (name == "--format") {
-            format = parseFormat(args.takeValue());
-            continue;
-        }
         const Option* option = nullptr;
-        for (const Option& candidate : line.options) {
+        for (const Option& candidate : table.options) {
             if (candidate.name == name) option = &candidate;
         }
         if (option == nullptr) args.rejectOption();
-        if (option->flag) {
+        if (option->isFlag()) {
             args.takeFlag();
             option->take({});
         } else {

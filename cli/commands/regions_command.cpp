@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "command_line/command_line.h"
+#include "command_line/format_option.h"
 #include "diradez/region.h"
 #include "output/row_writer.h"
 #include "output/standard_output.h"
@@ -10,14 +11,17 @@
 namespace diradez::cli {
 namespace {
 
-constexpr std::string_view kHelp = R"help(Usage: diradez-cli regions [--format text|csv|json]
+constexpr std::string_view kAbout = R"(Lists the 26 regions in list order: index, list text, letter and two-digit
+region code.)";
 
-Lists the 26 regions in list order: index, list text, letter and two-digit region code.
-
-  text  0<tab>台北市(A)<tab>A<tab>10
-  csv   a header index,name,letter,code, then one row per region
-  json  {"index":0,"name":"台北市(A)","letter":"A","code":"10"} per line
-)help";
+CommandTable regionsTable(Format& format) {
+    return {"regions",
+            kAbout,
+            "",
+            "",
+            {formatOption(format, {"0<tab>台北市(A)<tab>A<tab>10", "a header index,name,letter,code, then one row per region",
+                                   R"json({"index":0,"name":"台北市(A)","letter":"A","code":"10"} per line)json"})}};
+}
 
 void writeRegions(Format format, Output& output) {
     RowWriter rows(format, {{"index"}, {"name"}, {"letter"}, {"code"}}, output);
@@ -37,11 +41,16 @@ void writeRegions(Format format, Output& output) {
 
 int runRegions(std::vector<std::string> arguments) {
     Format format = Format::text;
-    if (!readCommandLine({"regions", kHelp, {}}, std::move(arguments), format)) return 0;
+    if (!readCommandLine(regionsTable(format), std::move(arguments))) return 0;
     Output output = standardOutput();
     writeRegions(format, output);
     output.flush();
     return 0;
+}
+
+void describeRegions(const std::function<void(const CommandTable&)>& show) {
+    Format format = Format::text;
+    show(regionsTable(format));
 }
 
 }  // namespace diradez::cli

@@ -7,10 +7,12 @@
 namespace diradez::cli {
 
 Format parseFormat(std::string_view value) {
-    if (value == "text") return Format::text;
-    if (value == "csv") return Format::csv;
-    if (value == "json") return Format::json;
-    throw UsageError("--format: '" + std::string(value) + "' is not one of text, csv, json");
+    std::string names;
+    for (const auto& [name, format] : kFormatNames) {
+        if (name == value) return format;
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    throw UsageError("--format: '" + std::string(value) + "' is not one of " + names);
 }
 
 }  // namespace diradez::cli

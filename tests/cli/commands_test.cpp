@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line/help_text.h"
 #include "run_cli.h"
 
 namespace diradez::cli::testing {
@@ -29,6 +30,8 @@ TEST(Regions, ListsTheTableInEveryFormat) {
     EXPECT_EQ(json[22], "{\"index\":22,\"name\":\"金门县(W)\",\"letter\":\"W\",\"code\":\"32\"}");
 }
 
+// Every help fits a terminal of 80 columns, and -h (and for the program, help) asks for it
+// as --help does, wherever it stands among a command's options.
 TEST(Commands, HelpAndVersion) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--help"}, {"generate", "--help"}, {"check", "--help"}, {"regions", "--help"}}) {
@@ -36,8 +39,27 @@ TEST(Commands, HelpAndVersion) {
         const CliRun run = runCli(arguments, "A123456789\n");
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out.rfind("Usage: diradez-cli", 0), 0u) << run.out;
+        for (const std::string& line : linesOf(run.out))
+            EXPECT_LE(displayWidth(line), 80u) << line;
+        std::vector<std::string> shortForm = arguments;
+        shortForm.back() = "-h";
+        EXPECT_EQ(runCli(shortForm, "A123456789\n").out, run.out);
+        if (arguments.size() == 2) {
+            const CliRun late = runCli({arguments.front(), "--format", "csv", "-h"});
+            EXPECT_EQ(late.exitCode, 0);
+            EXPECT_EQ(late.out, run.out);
+        } else {
+            EXPECT_EQ(runCli({"help"}).out, run.out);
+        }
     }
     EXPECT_EQ(runCli({"--version"}).out, "diradez-cli " DIRADEZ_VERSION "\n");
+}
+
+// After --, -h is a text like any other.
+TEST(Commands, DashHAfterTheSeparatorIsAText) {
+    const CliRun run = runCli({"check", "--", "-h"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "-h\terror\t'h' is not a valid integer value\n");
 }
 
 TEST(Commands, UsageErrorsForTheCommandWord) {

@@ -45,10 +45,20 @@ expect "--help --version" diradez-cli --
 expect "csv json text" diradez-cli generate --format ""
 expect "csv" diradez-cli check --format = c
 expect "csv json text" diradez-cli regions --format =
-expect "any desktop national resident" diradez-cli check --kind ""
+expect "any desktop national resident resident-new resident-old" diradez-cli check --kind ""
+expect "resident resident-new resident-old" diradez-cli check --kind res
 expect "resident-new resident-old" diradez-cli generate --kind resident-
 expect "female" diradez-cli generate --count 5 --sex f
 expect "$(echo {A..Z} any | xargs -n1 | sort | xargs)" diradez-cli generate --region ""
+# A region letter typed in either case is that region, never the start of any.
+expect "A" diradez-cli generate --region a
+expect "A" diradez-cli generate --region A
+expect "B" diradez-cli generate --region b
+expect "any" diradez-cli generate --region an
+expect "any" diradez-cli generate --region = AN
+expect "" diradez-cli generate --region x1
+# regions takes no --sex, so its value completes to nothing.
+expect "" diradez-cli regions --sex ""
 expect "" diradez-cli generate --count ""
 expect "" diradez-cli check -- --
 for command in $(help_commands "$cli"); do

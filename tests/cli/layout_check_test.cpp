@@ -126,9 +126,33 @@ TEST(CheckKind, DesktopIsTheDefaultCheck) {
     }
 }
 
+// Each layout's name asks for that layout alone; the layout of a text is named whatever is asked.
+TEST(CheckKind, ALayoutNameAsksForThatLayout) {
+    const std::string input = "A123456789\nA800000014\nAA00000009\n";
+    struct {
+        const char* kind;
+        const char* output;
+    } cases[] = {
+        {"national", "A123456789\tcorrect\tnational\nA800000014\twrong\tresident-new\nAA00000009\twrong\tresident-old\n"},
+        {"resident-new",
+         "A123456789\twrong\tnational\nA800000014\tcorrect\tresident-new\nAA00000009\twrong\tresident-old\n"},
+        {"resident-old",
+         "A123456789\twrong\tnational\nA800000014\twrong\tresident-new\nAA00000009\tcorrect\tresident-old\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const CliRun run = runCli({"check", "--kind", c.kind}, input);
+        EXPECT_EQ(run.out, c.output);
+        EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
 TEST(CheckKind, BadKindIsAUsageError) {
+    expectUsageError(runCli({"check", "--kind", "Resident"}),
+                     "diradez-cli: --kind: 'Resident' is not one of desktop, national, resident-new, resident-old, "
+                     "resident, any\n");
     for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--kind", "resident-new"}, {"--kind", ""}, {"--kind"}}) {
+         std::vector<std::vector<std::string>>{{"--kind", "resident-"}, {"--kind", ""}, {"--kind"}}) {
         SCOPED_TRACE(arguments.back());
         const CliRun run = runCli({"check"}, arguments, "A123456789\n");
         EXPECT_EQ(run.exitCode, 2);

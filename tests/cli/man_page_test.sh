@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The man page renders without a warning, names the commands that diradez-cli --help names,
-# and gives each command the options that its --help names, no more and no fewer.
+# The man page renders without a warning and without broken words, names the commands that
+# diradez-cli --help names, and gives each command the options that its --help names, no more
+# and no fewer.
 # Usage: man_page_test.sh CLI PAGE (PAGE may be gzipped)
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -17,6 +18,21 @@ if ! man -l "$page" 2>/dev/null | grep -q 'EXIT STATUS'; then
     echo "man -l renders no EXIT STATUS section"
     status=1
 fi
+
+# At any width, no word is broken with a hyphen (literal words such as diradez-cli,
+# resident-old and option names are never hyphenated) and a size stays with its unit.
+for width in 60 72 80; do
+    rendered=$(MANWIDTH=$width man -l "$page" 2>/dev/null)
+    broken=$(grep -n -- '[[:alnum:]][-‐]$' <<<"$rendered" || true)
+    if [ -n "$broken" ]; then
+        printf 'at %s columns the man page breaks words at line ends:\n%s\n' "$width" "$broken"
+        status=1
+    fi
+    if awk 'previous ~ /[0-9]$/ && $1 ~ /^[KMG]iB/ { found = 1 } { previous = $0 } END { exit !found }' <<<"$rendered"; then
+        echo "at $width columns the man page parts a size from its unit"
+        status=1
+    fi
+done
 
 # "COMMAND --option" for every option tag (.TP) under each command (.SS) of COMMANDS.
 page_options=$(gzip -cdf "$page" | awk '

@@ -1,0 +1,138 @@
+#include "commands/check_table.h"
+
+#include <optional>
+
+#include "command_line/format_option.h"
+#include "commands/layout_choices.h"
+
+namespace diradez::cli {
+namespace {
+
+constexpr std::string_view kAbout =
+    R"(Checks each TEXT, or each line of standard input when no TEXT is given (a \r at
+the end of a line is dropped), and writes one line per text, in order.)";
+
+constexpr std::string_view kDetails = R"(With --kind desktop:
+
+  text  the text, a tab, then correct or wrong; or error, a tab and the
+        conversion message
+  csv   a header input,verdict,message, then one row per text
+  json  {"input":...,"verdict":"correct"|"wrong"|"error","message":...} per line
+
+The message is the verdict's message or the conversion message ('REST' is not a
+valid integer value), REST being the text after its first character: a whole
+UTF-8 character when well formed, else one byte. --explain adds the region's
+list text and what position 2 means (1 male, 2 female, 8 or 9 resident
+certificate, other digits unassigned); in text form every line then carries its
+message too.
+
+Every other kind judges each text strictly, with no conversion errors, as a
+number of the layouts it asks for, and names the layout the text has. Letters
+count in either case. The last digit is the check digit of the others, the second
+character weighing as the first digit after the letter (A 0, B 1, C 2, D 3). A
+text is correct only as a valid number of an asked layout; the layout is named
+even when its check digit is wrong, and is none (null in json) when the text has
+none of the layouts:
+
+  text  the text, a tab, correct or wrong, a tab, the layout
+  csv   a header input,verdict,kind, then one row per text
+  json  {"input":...,"verdict":"correct"|"wrong","kind":LAYOUT} per line, LAYOUT
+        being the layout's name in quotes, or null
+
+--explain adds the region's list text, the sex, the reason for wrong (length,
+region-letter, second-character, non-digit or check-digit), what position 2
+marks
+(national identification number; resident certificate since 2021; A or B:
+Taiwan Area resident certificate, held by nationals without household
+registration and residents of mainland China, Hong Kong or Macau; C or D: alien
+resident certificate, held by foreign nationals) and what position 3 is (the
+identity category code; in resident-old the first serial digit).
+
+In csv, of every kind, a field that starts with =, +, -, @, a tab or a carriage
+return is quoted and gets a ' in front (=1 becomes "'=1"), so that a spreadsheet
+opens it as text, never as a formula; every other field is the text byte for
+byte.
+
+Output goes out before the tool waits for more input, so each verdict shows as
+soon as its line is typed. Standard input that is a regular file is checked on
+every core, except with --progress.
+
+Input streams: lines of any length, invalid UTF-8 and NUL bytes each get their
+line. A line longer than 64 KiB is echoed whole, but its conversion message
+quotes only the first 64 KiB of its rest, followed by "...". In json, bytes that
+are not UTF-8 become \ufffd.
+
+Exit status: 0 when every text was correct; 1 when a text was wrong or failed to
+convert, or input or output failed; 2 for a usage error. Put -- before texts
+that start with -- or are -h.
+
+Examples, each followed by what it writes:
+  diradez-cli check A123456789
+      A123456789<tab>correct
+  diradez-cli check --kind any A123456789
+      A123456789<tab>correct<tab>national
+  diradez-cli check --kind resident-new A800000014
+      A800000014<tab>correct<tab>resident-new
+  diradez-cli check --kind resident AB12345677
+      AB12345677<tab>correct<tab>resident-old
+  diradez-cli check --kind national AD00000005
+      AD00000005<tab>wrong<tab>resident-old)";
+
+using Kind = std::optional<LayoutSet>;  // the layouts asked for; nothing for the desktop check
+
+const std::vector<ValuedChoice<Kind>>& kindChoices() {
+    static const std::vector<ValuedChoice<Kind>> choices = [] {
+        std::vector<ValuedChoice<Kind>> list{
+            {{"desktop", "",
+              "exactly the desktop tool's Check button (the rest after the letter must convert to an "
+              "integer, else the verdict is error with the conversion message), which calls a text correct only "
+              "when it is a letter followed by exactly nine decimal digits: A$75BCD15, A\u00a0123456789 and "
+              "A+123456789 are wrong, though their rest converts to 123456789",
+              true},
+             std::nullopt},
+        };
+        for (int number = 0; number < kLayoutCount; ++number) {
+            const auto layout = static_cast<Layout>(number);
+            list.push_back({layoutChoice(layout), layoutBit(layout)});
+        }
+        list.push_back({{"resident", "", "either resident certificate layout", false},
+                        layoutBit(Layout::residentNew) | layoutBit(Layout::residentOld)});
+        list.push_back({{"any", "", "any of the layouts", false}, kAllLayouts});
+        return list;
+    }();
+    return choices;
+}
+
+}  // namespace
+
+CommandTable checkTable(CheckRequest& request) {
+    CheckSettings& settings = request.settings;
+    return {
+        "check",
+        kAbout,
+        kDetails,
+        "TEXT...",
+        {
+            {"--kind", "", "K", "what counts as correct: {choices}", choicesOf<Kind>(kindChoices()), {}, false,
+             [&](const std::string& value) {
+                 settings.kind = pickChoice<Kind>("--kind", kindChoices(), value, "one of ", ", ");
+             }},
+            formatOption(settings.format, {}),
+            {"--explain", "", "", "add what the text's characters mean, as told below", {}, {}, false,
+             [&](const std::string&) { settings.explain = true; }},
+            {"--progress", "", "",
+             "show how far the run is on standard error, a few times a second: texts checked, rate and, when "
+             "standard input is a file, the share read and the time left; then a summary line. A file is then "
+             "checked on one core, as it is read.",
+             {}, {}, false, [&](const std::string&) { request.progress = true; }},
+        },
+        &request.texts,
+    };
+}
+
+void describeCheck(const std::function<void(const CommandTable&)>& show) {
+    CheckRequest request;
+    show(checkTable(request));
+}
+
+}  // namespace diradez::cli

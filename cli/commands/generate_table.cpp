@@ -1,0 +1,136 @@
+#include "commands/generate_table.h"
+
+#include <string>
+#include <vector>
+
+#include "command_line/format_option.h"
+#include "command_line/usage_error.h"
+#include "command_line/whole_number.h"
+#include "commands/layout_choices.h"
+#include "diradez/region.h"
+
+namespace diradez::cli {
+namespace {
+
+constexpr std::string_view kAbout = "Makes valid numbers.";
+
+constexpr std::string_view kDetails =
+    R"(Each number takes, from the source seeded with the seed, first a ranged draw of
+26 for its region when the region is any, then a ranged draw of 2 for its sex
+(1 + the draw) when the sex is any, then for resident-old a ranged draw of 2 for
+the sex's letter (A or C, B or D), then the seven ranged draws of 10 of the
+desktop batch. There are 10000000 numbers for each region and sex, 20000000 in
+resident-old.
+
+With --unique the count decides the method. Up to half of the numbers that exist
+for the kind, region and sex, the numbers are drawn as above and one written
+before is dropped and the next drawn. Above half, the seed instead selects a
+random order of every number that exists (a keyed Feistel shuffle, with cycle
+walking, of the numbers counted by region, then sex, then the sex's letter in
+resident-old, then serial), and the first N of that order are written: nothing
+is drawn twice, so even every number that exists comes in time proportional to
+the count, in constant memory. Either way the same seed, kind, region, sex and
+count give the same numbers.
+
+Examples:
+  diradez-cli generate --seed 1000 --region A --sex 1 --count 3
+      A101285008 ...
+  diradez-cli generate --kind resident-new --seed 7 --region F --sex 2
+      F920571128
+  diradez-cli generate --kind resident-old --seed 7 --region A
+      AA57112810)";
+
+const std::vector<ValuedChoice<Layout>>& kindChoices() {
+    static const std::vector<ValuedChoice<Layout>> choices = [] {
+        std::vector<ValuedChoice<Layout>> list;
+        for (int number = 0; number < kLayoutCount; ++number) {
+            const auto layout = static_cast<Layout>(number);
+            list.push_back({layoutChoice(layout, layout == Layout::national), layout});
+        }
+        return list;
+    }();
+    return choices;
+}
+
+// 1 or 2, or nothing for any.
+const std::vector<ValuedChoice<std::optional<int>>> kSexChoices{
+    {{"1", "male", "", false}, 1},
+    {{"2", "female", "", false}, 2},
+    {{"any", "", "a random sex per number", true}, std::nullopt},
+};
+
+const std::vector<ValuedChoice<std::optional<int>>> kRegionChoices{
+    {{"any", "", "a random region per number", true}, std::nullopt},
+};
+
+// The region letters, for completion.
+std::vector<std::string> regionLetters() {
+    std::vector<std::string> letters;
+    for (const Region& region : regionTable())
+        letters.emplace_back(1, region.letter);
+    return letters;
+}
+
+// The region's index, or nothing for any.
+std::optional<int> parseRegion(std::string_view value) {
+    if (const auto any = lookUpChoice<std::optional<int>>(kRegionChoices, value)) return *any;
+    if (value.size() == 1) {
+        if (const std::optional<int> index = regionIndexOf(value[0])) return index;
+    }
+    for (int index = 0; index < kRegionCount; ++index) {
+        if (regionTable()[static_cast<std::size_t>(index)].listText == value) return index;
+    }
+    throw UsageError("--region: '" + std::string(value) +
+                     "' is not a letter A-Z, a list text from 'diradez-cli regions', or any");
+}
+
+}  // namespace
+
+CommandTable generateTable(GenerateSettings& settings) {
+    GenerateOptions& run = settings.run;
+    return {
+        "generate",
+        kAbout,
+        kDetails,
+        "",
+        {
+            {"--kind", "", "K", "{choices}", choicesOf<Layout>(kindChoices()), {}, false,
+             [&](const std::string& value) {
+                 run.kind = pickChoice<Layout>("--kind", kindChoices(), value, "one of ", ", ");
+             }},
+            {"--region", "", "L", "a letter A-Z (either case), a list text from 'diradez-cli regions', or {choices}",
+             choicesOf<std::optional<int>>(kRegionChoices), regionLetters(), true,
+             [&](const std::string& value) { run.region = parseRegion(value); }},
+            {"--sex", "", "S", "{choices}", choicesOf<std::optional<int>>(kSexChoices), {}, false,
+             [&](const std::string& value) {
+                 run.sex = pickChoice<std::optional<int>>("--sex", kSexChoices, value, "", " or ");
+             }},
+            {"--count", "", "N", "how many numbers (default 1)", {}, {}, false,
+             [&](const std::string& value) { run.count = parseWholeNumber("--count", value, UINT64_MAX); }},
+            {"--seed", "", "N",
+             "0 to 4294967295: the same seed always gives the same numbers. With a fixed region and sex they are "
+             "exactly the desktop tool's batch for that seed. Without it the seed comes from a clock finer than a "
+             "second.",
+             {}, {}, false,
+             [&](const std::string& value) {
+                 settings.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, UINT32_MAX));
+             }},
+            {"--unique", "", "", "never repeat a number; asking for more than exist is an error", {}, {}, false,
+             [&](const std::string&) { run.unique = true; }},
+            formatOption(run.format, {"one number per line",
+                                      "a header id,region,sex then rows such as A123456789,A,male",
+                                      R"({"id":"A123456789","region":"A","sex":"male"} per line)"}),
+            {"--progress", "", "",
+             "show how far the run is on standard error, a few times a second: numbers made, rate, share done and "
+             "time left; then a summary line",
+             {}, {}, false, [&](const std::string&) { settings.progress = true; }},
+        },
+    };
+}
+
+void describeGenerate(const std::function<void(const CommandTable&)>& show) {
+    GenerateSettings settings;
+    show(generateTable(settings));
+}
+
+}  // namespace diradez::cli

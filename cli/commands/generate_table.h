@@ -1,0 +1,25 @@
+// generate's command line: what a run is asked for, and the table of options that sets it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "command_line/option_table.h"
+#include "generating/generate_options.h"
+
+namespace diradez::cli {
+
+struct GenerateSettings {
+    GenerateOptions run;
+    std::optional<std::uint32_t> seed;  // nothing: seeded from the clock
+    bool progress = false;
+};
+
+// generate's table; its options set settings.
+CommandTable generateTable(GenerateSettings& settings);
+
+// Calls show with generate's table, for the texts written from it.
+void describeGenerate(const std::function<void(const CommandTable&)>& show);
+
+}  // namespace diradez::cli

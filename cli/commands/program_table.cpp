@@ -1,0 +1,42 @@
+#include "commands/program_table.h"
+
+#include "command_line/help_text.h"
+#include "commands/check_command.h"
+#include "commands/check_table.h"
+#include "commands/generate_command.h"
+#include "commands/generate_table.h"
+#include "commands/regions_command.h"
+#include "output/standard_output.h"
+
+namespace diradez::cli {
+namespace {
+
+constexpr std::string_view kAbout = R"(Generates and checks identity numbers: a region letter, a sex character (a digit,
+or a letter in resident-old), seven serial digits and a check digit.)";
+
+constexpr std::string_view kDetails = R"(Exit status: 0 when everything was generated, or every text was correct; 1 when
+a text was wrong or failed to convert, or input or output failed; 2 for a usage
+error.)";
+
+}  // namespace
+
+const ProgramTable& programTable() {
+    static const ProgramTable table{
+        kAbout,
+        {
+            {"generate", "make valid numbers, reproducibly with --seed", runGenerate, describeGenerate},
+            {"check", "check numbers given as operands, or each line of standard input", runCheck, describeCheck},
+            {"regions", "list the region table", runRegions, describeRegions},
+        },
+        {
+            {"--help", "-h", "", "describe the program; after a command, describe the command", {}, {}, false,
+             [](const std::string&) { print(programHelp(programTable())); }},
+            {"--version", "", "", "print the program's name and version", {}, {}, false,
+             [](const std::string&) { print("diradez-cli " DIRADEZ_VERSION "\n"); }},
+        },
+        kDetails,
+    };
+    return table;
+}
+
+}  // namespace diradez::cli
