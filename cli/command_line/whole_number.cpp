@@ -6,7 +6,7 @@
 
 namespace diradez::cli {
 
-std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t max) {
+std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max) {
     std::uint64_t number = 0;
     bool valid = !value.empty();
     for (char c : value) {
@@ -16,11 +16,15 @@ std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, 
         }
         number = number * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    if (!valid) {
-        throw UsageError(std::string(option) + ": '" + std::string(value) + "' is not a whole number from 0 to " +
-                         std::to_string(max));
+    if (!valid || number < min) {
+        throw UsageError(std::string(option) + ": '" + std::string(value) + "' is not a whole number from " +
+                         std::to_string(min) + " to " + std::to_string(max));
     }
     return number;
+}
+
+unsigned parseThreads(std::string_view value) {
+    return static_cast<unsigned>(parseWholeNumber("--threads", value, 1, kMostThreads));
 }
 
 }  // namespace diradez::cli

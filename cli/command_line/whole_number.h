@@ -1,4 +1,4 @@
-// The value of an option that takes a whole number (a count, a seed).
+// Options whose value is a whole number: --count, --seed, --threads.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,13 @@
 
 namespace diradez::cli {
 
-// Digits only, at most max; UsageError naming the option otherwise.
-std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t max);
+// Digits only, from min to max; UsageError naming the option otherwise.
+std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max);
+
+// Most threads --threads takes: more only cost memory, an output block each.
+inline constexpr unsigned kMostThreads = 256;
+
+// --threads: 1 to kMostThreads.
+unsigned parseThreads(std::string_view value);
 
 }  // namespace diradez::cli

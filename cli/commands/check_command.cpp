@@ -10,13 +10,18 @@
 #include "input/line_reader.h"
 #include "output/progress.h"
 #include "output/standard_output.h"
+#include "parallel/ordered_jobs.h"
+#include "platform/platform.h"
 
 namespace diradez::cli {
 namespace {
 
 // Writes the verdict of every text, or of every line of standard input, and returns the exit
 // code.
-int check(const CheckSettings& settings, const std::vector<std::string>& texts, bool showProgress) {
+int check(const CheckSettings& settings,
+          const std::vector<std::string>& texts,
+          std::optional<unsigned> threads,
+          bool showProgress) {
     Output output = standardOutput();
     Progress progress = !showProgress   ? Progress::off()
                         : texts.empty() ? Progress::ofInput("check", "lines")
@@ -34,9 +39,13 @@ int check(const CheckSettings& settings, const std::vector<std::string>& texts, 
             LineReader().run(sink, input);
             checked = sink.lines();
         } else if (const std::optional<InputFile> file = InputFile::ofStandardInput();
-                   file && parallelCheckThreads(*file) > 1) {
+                   file && parallelCheckThreads(file->length(), {threadCount(threads)}) > 1) {
             output.flush();
-            allCorrect = checkInParallel(*file, parallelCheckThreads(*file), settings);
+            const ParallelCheckResult result =
+                checkInParallel(*file, file->start(), {threadCount(threads)}, settings,
+                                [](std::string_view block) { writeAll(Stream::output, block); });
+            file->standAt(result.end);
+            allCorrect = result.allCorrect;
         } else {
             StandardInput input(output);
             LineReader reader;
@@ -53,7 +62,7 @@ int check(const CheckSettings& settings, const std::vector<std::string>& texts, 
 int runCheck(std::vector<std::string> arguments) {
     CheckRequest request;
     if (!readCommandLine(checkTable(request), std::move(arguments))) return 0;
-    return check(request.settings, request.texts, request.progress);
+    return check(request.settings, request.texts, request.threads, request.progress);
 }
 
 }  // namespace diradez::cli

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "command_line/format_option.h"
+#include "command_line/whole_number.h"
 #include "commands/layout_choices.h"
 
 namespace diradez::cli {
@@ -55,7 +56,7 @@ byte.
 
 Output goes out before the tool waits for more input, so each verdict shows as
 soon as its line is typed. Standard input that is a regular file is checked on
-every core, except with --progress.
+every core (see --threads), except with --progress; the output is the same.
 
 Input streams: lines of any length, invalid UTF-8 and NUL bytes each get their
 line. A line longer than 64 KiB is echoed whole, but its conversion message
@@ -118,8 +119,16 @@ CommandTable checkTable(CheckRequest& request) {
                  settings.kind = pickChoice<Kind>("--kind", kindChoices(), value, "one of ", ", ");
              }},
             formatOption(settings.format, {}),
-            {"--explain", "", "", "add what the text's characters mean, as told below", {}, {}, false,
+            {"--explain", "", "",
+             "add what the text's characters mean: the region's list text and what position 2 means; with a "
+             "kind other than desktop also the sex, the reason for wrong (length, region-letter, "
+             "second-character, non-digit or check-digit) and what position 3 is",
+             {}, {}, false,
              [&](const std::string&) { settings.explain = true; }},
+            {"--threads", "", "N",
+             "how many threads share standard input that is a regular file, 1 to 256 (default one per core, at "
+             "most 4); 1 reads it as it comes, as a pipe is read. The output is the same for any N",
+             {}, {}, false, [&](const std::string& value) { request.threads = parseThreads(value); }},
             {"--progress", "", "",
              "show how far the run is on standard error, a few times a second: texts checked, rate and, when "
              "standard input is a file, the share read and the time left; then a summary line. A file is then "

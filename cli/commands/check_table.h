@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace diradez::cli {
 struct CheckRequest {
     CheckSettings settings;
     bool progress = false;
+    std::optional<unsigned> threads;  // nothing: one per core, at most a few
     std::vector<std::string> texts;  // the operands; none: standard input
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "command_line/command_line.h"
@@ -15,7 +15,7 @@
 #include "generating/number_writer.h"
 #include "output/progress.h"
 #include "output/standard_output.h"
-#include "parallel/ordered_chunks.h"
+#include "parallel/ordered_jobs.h"
 #include "platform/platform.h"
 
 namespace diradez::cli {
@@ -37,20 +37,23 @@ void checkCountCanBeUnique(const GenerateOptions& options) {
                      std::to_string(exist) + " for region " + region + " and sex " + sex);
 }
 
-// Without --unique each chunk of numbers is made on its own, on every core.
-void generateInChunks(const GenerateOptions& options, std::uint32_t seed, Progress& progress) {
+// Without --unique each chunk of numbers is made on its own, on the threads, a thread taking
+// every threads-th chunk; too few chunks are not worth sharing.
+void generateInChunks(const GenerateOptions& options, std::uint32_t seed, unsigned threads, Progress& progress) {
     const std::uint64_t chunks = options.count / kChunkSize + (options.count % kChunkSize != 0 ? 1 : 0);
-    writeChunksInOrder(
-        chunks, orderedChunkThreads(chunks),
-        [&](Output& output) -> ChunkMaker {
-            // Shared, since a ChunkMaker is copied; made once for each thread.
-            auto writer = std::make_shared<NumberWriter>(options.format, options.kind, output);
-            return [&, writer](std::uint64_t chunk) {
-                writeDrawnNumbers(*writer, options, seed, chunk * kChunkSize,
-                                  std::min(kChunkSize, options.count - chunk * kChunkSize));
-            };
-        },
-        [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kChunkSize)); });
+    OrderedJobsSettings jobs;
+    jobs.threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks / 2 + 1));
+    jobs.destination = [](std::string_view block) { writeAll(Stream::output, block); };
+    jobs.finished = [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kChunkSize)); };
+    runOrderedJobs(std::move(jobs), [&](JobLane& lane) {
+        NumberWriter writer(options.format, options.kind, lane.output());
+        for (std::uint64_t chunk = lane.index(); chunk < chunks; chunk += lane.threads()) {
+            lane.begin(chunk);
+            writeDrawnNumbers(writer, options, seed, chunk * kChunkSize,
+                              std::min(kChunkSize, options.count - chunk * kChunkSize));
+            lane.end();
+        }
+    });
 }
 
 void generate(const GenerateSettings& options, Output& output, Progress& progress) {
@@ -61,7 +64,7 @@ void generate(const GenerateSettings& options, Output& output, Progress& progres
     }
     NumberWriter(options.run.format, options.run.kind, output).writeHeader();
     output.flush();
-    generateInChunks(options.run, seed, progress);
+    generateInChunks(options.run, seed, threadCount(options.threads), progress);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr std::string_view kAbout = "Makes valid numbers.";
 constexpr std::string_view kDetails =
     R"(Each number takes, from the source seeded with the seed, first a ranged draw of
 26 for its region when the region is any, then a ranged draw of 2 for its sex
-(1 + the draw) when the sex is any, then for resident-old a ranged draw of 2 for
+(the draw plus 1) when the sex is any, then for resident-old a ranged draw of 2 for
 the sex's letter (A or C, B or D), then the seven ranged draws of 10 of the
 desktop batch. There are 10000000 numbers for each region and sex, 20000000 in
 resident-old.
@@ -106,20 +106,24 @@ CommandTable generateTable(GenerateSettings& settings) {
                  run.sex = pickChoice<std::optional<int>>("--sex", kSexChoices, value, "", " or ");
              }},
             {"--count", "", "N", "how many numbers (default 1)", {}, {}, false,
-             [&](const std::string& value) { run.count = parseWholeNumber("--count", value, UINT64_MAX); }},
+             [&](const std::string& value) { run.count = parseWholeNumber("--count", value, 0, UINT64_MAX); }},
             {"--seed", "", "N",
              "0 to 4294967295: the same seed always gives the same numbers. With a fixed region and sex they are "
              "exactly the desktop tool's batch for that seed. Without it the seed comes from a clock finer than a "
              "second.",
              {}, {}, false,
              [&](const std::string& value) {
-                 settings.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, UINT32_MAX));
+                 settings.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, 0, UINT32_MAX));
              }},
             {"--unique", "", "", "never repeat a number; asking for more than exist is an error", {}, {}, false,
              [&](const std::string&) { run.unique = true; }},
             formatOption(run.format, {"one number per line",
                                       "a header id,region,sex then rows such as A123456789,A,male",
                                       R"({"id":"A123456789","region":"A","sex":"male"} per line)"}),
+            {"--threads", "", "N",
+             "1 to 256 threads make the numbers (default one per core, at most 4); 1 makes them on one thread. The "
+             "numbers are the same for any N. --unique always makes them on one thread",
+             {}, {}, false, [&](const std::string& value) { settings.threads = parseThreads(value); }},
             {"--progress", "", "",
              "show how far the run is on standard error, a few times a second: numbers made, rate, share done and "
              "time left; then a summary line",

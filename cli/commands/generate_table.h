@@ -13,6 +13,7 @@ namespace diradez::cli {
 struct GenerateSettings {
     GenerateOptions run;
     std::optional<std::uint32_t> seed;  // nothing: seeded from the clock
+    std::optional<unsigned> threads;    // nothing: one per core, at most a few
     bool progress = false;
 };
 
