@@ -4,8 +4,7 @@
 
 #include "generating/drawn_numbers.h"
 #include "generating/number_writer.h"
-#include "generating/redrawn_unique.h"
-#include "generating/shuffled_numbers.h"
+#include "generating/unique_methods.h"
 
 namespace diradez::cli {
 

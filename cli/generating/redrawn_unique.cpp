@@ -1,4 +1,4 @@
-#include "generating/redrawn_unique.h"
+#include "generating/unique_methods.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "generating/shuffled_numbers.h"
+#include "generating/unique_methods.h"
 
 #include "generating/space_shuffle.h"
 #include "generating/unique_numbers.h"
