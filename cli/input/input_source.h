@@ -28,9 +28,19 @@ private:
     Output& output_;
 };
 
+// Bytes that any thread may read at any place.
+class PlacedInput {
+public:
+    // Up to size bytes from offset; fewer only at the end. Throws std::system_error.
+    virtual std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const = 0;
+
+protected:
+    ~PlacedInput() = default;
+};
+
 // Standard input when it is a regular file: its bytes from where it stands, read at given
 // places, by any thread.
-class InputFile {
+class InputFile final : public PlacedInput {
 public:
     // Nothing when standard input is not a regular file.
     static std::optional<InputFile> ofStandardInput();
@@ -41,7 +51,7 @@ public:
 
     // Up to size bytes from offset (counted from the start of the file); fewer only at the
     // file's end. Throws std::system_error.
-    std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const;
+    std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const override;
 
     // Leaves standard input standing at offset, as reading up to there would have, for what
     // reads it next.
