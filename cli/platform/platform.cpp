@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -28,13 +30,69 @@ int streamFd(Stream stream) {
     return stream == Stream::output ? 1 : 2;
 }
 
-std::string toUtf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
+std::string toUtf8(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
     std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    result.pop_back();  // the terminating NUL
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), size, nullptr, nullptr);
     return result;
+}
+
+// Standard input when it is a console: read as UTF-16, so that what is typed arrives whole
+// whatever the console's code page, and handed on as UTF-8. A line that starts with Ctrl+Z
+// ends the input, as at every Windows console program (ReadConsoleW leaves that to its caller).
+class ConsoleInput {
+public:
+    std::size_t read(char* buffer, std::size_t size) {
+        if (handedOn_ == text_.size() && !fill()) return 0;
+        const std::size_t count = std::min(size, text_.size() - handedOn_);
+        std::memcpy(buffer, text_.data() + handedOn_, count);
+        handedOn_ += count;
+        return count;
+    }
+
+private:
+    // A read of a console ends at the end of a line: it gives a line, or a piece of a longer one.
+    static constexpr DWORD kReadChars = 4096;
+
+    // Reads the next piece of text; false at the end of the input.
+    bool fill() {
+        if (ended_) return false;
+        wchar_t wide[kReadChars + 1];
+        std::size_t length = 0;
+        if (heldHighSurrogate_ != L'\0') wide[length++] = std::exchange(heldHighSurrogate_, L'\0');
+        DWORD got = 0;
+        if (!ReadConsoleW(GetStdHandle(STD_INPUT_HANDLE), wide + length, kReadChars, &got, nullptr))
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                    "cannot read standard input");
+        if (got == 0) {
+            ended_ = true;
+            if (length == 0) return false;  // else the held half goes on alone, as U+FFFD
+        } else if (atLineStart_ && wide[0] == L'\x1A') {
+            ended_ = true;
+            return false;
+        }
+        length += got;
+        // A read that ends between the halves of a surrogate pair: the pair goes on whole with
+        // the next read.
+        if (!ended_ && IS_HIGH_SURROGATE(wide[length - 1])) heldHighSurrogate_ = wide[--length];
+        atLineStart_ = length != 0 && wide[length - 1] == L'\n';
+        text_ = toUtf8(std::wstring_view(wide, length));
+        handedOn_ = 0;
+        return true;
+    }
+
+    std::string text_;  // UTF-8 of the last read
+    std::size_t handedOn_ = 0;
+    wchar_t heldHighSurrogate_ = L'\0';
+    bool atLineStart_ = true;
+    bool ended_ = false;
+};
+
+bool standardInputIsConsole() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 #else
 using IoSize = std::size_t;
@@ -88,6 +146,13 @@ std::vector<std::string> utf8Arguments(int argc, char** argv) {
 #endif
 
 std::size_t readInput(char* buffer, std::size_t size) {
+#ifdef _WIN32
+    static const bool fromConsole = standardInputIsConsole();
+    if (fromConsole) {
+        static ConsoleInput console;
+        return console.read(buffer, size);
+    }
+#endif
     for (;;) {
 #ifdef _WIN32
         const int got = _read(0, buffer, static_cast<IoSize>(std::min(size, kMaxTransfer)));

@@ -34,7 +34,9 @@ std::vector<std::string> utf8Arguments(int argc, char** argv);
 
 enum class Stream { output, error };
 
-// Reads up to size bytes of standard input; 0 at its end. Throws std::system_error.
+// Reads up to size bytes of standard input; 0 at its end. A Windows console is read as UTF-16,
+// whatever its code page, and its text handed on as UTF-8, so typed text reads as a pipe's
+// would; there a line that starts with Ctrl+Z ends the input. Throws std::system_error.
 std::size_t readInput(char* buffer, std::size_t size);
 
 // Whether a read of standard input may have to wait for more: a terminal, or a pipe with

@@ -69,3 +69,10 @@ diradez_cli_wine_case(check_progress
     ERROR_MATCHES "^diradez-cli check: 2 lines in [0-9]+:[0-9][0-9]:[0-9][0-9], [0-9.]+[kMG]?/s\n$"
     EXIT_CODE 1
 )
+
+# Lines typed at a console: a program of its own makes one, types into it and compares the
+# answers with those for the same text through a pipe.
+add_executable(console_input_test console_input_test.cpp)
+target_link_libraries(console_input_test PRIVATE diradez_warnings)
+target_link_options(console_input_test PRIVATE -municode)
+add_test(NAME cli_wine_console_input COMMAND console_input_test $<TARGET_FILE:diradez-cli>)
