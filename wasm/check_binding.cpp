@@ -30,7 +30,10 @@ static_assert(diradez::kLayoutCount < 4 && static_cast<int>(diradez::LayoutFault
 std::vector<char16_t> units;
 std::vector<std::uint32_t> ends;
 std::vector<std::uint8_t> codes;
-std::string utf8;
+std::vector<char> bytes;
+// The UTF-8 of the last text checked alone; it only grows.
+std::vector<char> utf8;
+std::size_t utf8Length = 0;
 
 const diradez::BulkChecker& desktopChecker() {
     static const diradez::BulkChecker instance;
@@ -41,7 +44,8 @@ const diradez::BulkChecker& desktopChecker() {
 const diradez::LayoutChecker& layoutChecker(std::uint32_t layouts) {
     static const auto checkers = [] {
         std::array<diradez::LayoutChecker, diradez::kAllLayouts + 1> all;
-        for (std::size_t set = 0; set < all.size(); ++set) all[set] = diradez::LayoutChecker(diradez::LayoutSet(set));
+        for (std::size_t set = 0; set < all.size(); ++set)
+            all[set] = diradez::LayoutChecker(diradez::LayoutSet(set));
         return all;
     }();
     return checkers[layouts & diradez::kAllLayouts];
@@ -49,7 +53,7 @@ const diradez::LayoutChecker& layoutChecker(std::uint32_t layouts) {
 
 // The UTF-8 of length units from text, in one buffer reused by every call.
 std::string_view utf8Of(const char16_t* text, std::size_t length) {
-    utf8.resize(length * 3);
+    if (utf8.size() < length * 3) utf8.resize(length * 3);
     char* out = utf8.data();
     for (std::size_t i = 0; i < length; ++i) {
         char32_t code = text[i];
@@ -73,8 +77,8 @@ std::string_view utf8Of(const char16_t* text, std::size_t length) {
             *out++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
-    utf8.resize(static_cast<std::size_t>(out - utf8.data()));
-    return utf8;
+    utf8Length = static_cast<std::size_t>(out - utf8.data());
+    return {utf8.data(), utf8Length};
 }
 
 // A layout judgement in five bits: the layout in bits 0 and 1 (kLayoutCount for none), the
@@ -96,8 +100,8 @@ std::uint32_t verdictCode(std::string_view text, std::uint32_t layouts) {
 std::uint32_t explanationCode(std::string_view text, std::uint32_t layouts) {
     if (layouts == 0) {
         const diradez::DesktopExplanation explanation = diradez::explainDesktop(text);
-        return static_cast<std::uint32_t>(explanation.region) << 8 |
-               static_cast<std::uint32_t>(explanation.position2) << 13;
+        return static_cast<std::uint32_t>(explanation.region) << 8 | static_cast<std::uint32_t>(explanation.position2)
+                                                                         << 13;
     }
     const diradez::LayoutExplanation explanation = diradez::explainLayout(text);
     return static_cast<std::uint32_t>(explanation.region) << 8 | static_cast<std::uint32_t>(explanation.sex) << 13 |
@@ -109,6 +113,18 @@ static_assert(diradez::kRegionCount < 32 && diradez::kDesktopPositionTwoCount <=
 
 // The explanation tables diradez.js reads words from, by number.
 enum ExplanationTable { regions, desktopPositionTwo, sexes, holders, positionThree };
+
+// codes[i] = the outcome of text i of count, text i being textOf(start, ends[i]) where start is
+// the end of the one before.
+template <typename TextOf>
+void outcomeEach(std::uint32_t count, std::uint32_t layouts, TextOf textOf) {
+    std::uint32_t start = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t code = verdictCode(textOf(start, ends[i]), layouts);
+        codes[i] = static_cast<std::uint8_t>(layouts == 0 ? code : code >> 2 != 0);
+        start = ends[i];
+    }
+}
 
 template <typename Item>
 Item* room(std::vector<Item>& buffer, std::uint32_t capacity) {
@@ -124,6 +140,10 @@ extern "C" {
 // capacity may move them.
 EMSCRIPTEN_KEEPALIVE char16_t* diradez_units(std::uint32_t capacity) {
     return room(units, capacity);
+}
+
+EMSCRIPTEN_KEEPALIVE char* diradez_bytes(std::uint32_t capacity) {
+    return room(bytes, capacity);
 }
 
 EMSCRIPTEN_KEEPALIVE std::uint32_t* diradez_ends(std::uint32_t capacity) {
@@ -186,18 +206,22 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_explanation_word(int table, int value) 
 
 // What the desktop check says of the last text checked when its rest is no integer.
 EMSCRIPTEN_KEEPALIVE const char* diradez_conversion_message() {
-    return keepResult(diradez::conversionMessage(diradez::restAfterLetter(utf8)));
+    return keepResult(diradez::conversionMessage(diradez::restAfterLetter(std::string_view(utf8.data(), utf8Length))));
 }
 
 // Checks count texts lying back to back in the units buffer, text i ending at ends[i]: codes[i]
 // becomes its outcome, 0 (correct), 1 (wrong) or 2 (the desktop check's rest is no integer).
 EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t layouts) {
-    std::uint32_t start = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint32_t code = verdictCode(utf8Of(units.data() + start, ends[i] - start), layouts);
-        codes[i] = static_cast<std::uint8_t>(layouts == 0 ? code : code >> 2 != 0);
-        start = ends[i];
-    }
+    outcomeEach(count, layouts,
+                [](std::uint32_t start, std::uint32_t end) { return utf8Of(units.data() + start, end - start); });
+}
+
+// As diradez_check_codes, for texts of ASCII lying back to back in the bytes buffer: diradez.js
+// writes them there in one go.
+EMSCRIPTEN_KEEPALIVE void diradez_check_byte_codes(std::uint32_t count, std::uint32_t layouts) {
+    outcomeEach(count, layouts, [](std::uint32_t start, std::uint32_t end) {
+        return std::string_view(bytes.data() + start, end - start);
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {
@@ -211,7 +235,8 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_fault_name(int fault) {
 
 // The verdict messages of the desktop check: correct, then wrong.
 EMSCRIPTEN_KEEPALIVE const char* diradez_verdict_message(int wrong) {
-    return keepResult(std::string(diradez::verdictMessage(wrong ? diradez::Verdict::wrong : diradez::Verdict::correct)));
+    return keepResult(
+        std::string(diradez::verdictMessage(wrong ? diradez::Verdict::wrong : diradez::Verdict::correct)));
 }
 
 }  // extern "C"

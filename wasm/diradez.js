@@ -31,6 +31,7 @@ const mostSeed = 0xffffffff;
 const textsPerRound = 16384;
 
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
 
 // ---- the one input contract: a TypeError for a value of the wrong shape, a RangeError for
 // a value of a parameter outside what diradez-cli accepts, each naming the parameter.
@@ -209,12 +210,10 @@ class Rules {
         listArgument('texts', texts);
         const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
         const codes = new Uint8Array(texts.length);
-        for (let first = 0; first < texts.length; ) {
-            const count = this._loadRound(texts, first);
-            this._wasm.diradez_check_codes(count, layouts);
-            const at = this._wasm.diradez_codes(0);
-            codes.set(new Uint8Array(this._wasm.memory.buffer, at, count), first);
-            first += count;
+        for (let first = 0; first < texts.length; first += textsPerRound) {
+            const count = Math.min(textsPerRound, texts.length - first);
+            this._checkRound(texts, first, count, layouts);
+            codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
         }
         return codes;
     }
@@ -390,32 +389,33 @@ class Rules {
         return [letter, tens, units, given.sex, wholeNumberArgument('seed', given.seed, mostSeed)];
     }
 
-    // Copies texts from first on into the module's buffers, as many as fit one round; returns
-    // how many.
-    _loadRound(texts, first) {
-        const count = Math.min(textsPerRound, texts.length - first);
+    // Checks count texts from first on into the module's codes buffer: texts of ASCII alone
+    // are written in one go as bytes, others unit by unit.
+    _checkRound(texts, first, count, layouts) {
+        const w = this._wasm;
+        const round = count === texts.length ? texts : texts.slice(first, first + count);
         let units = 0;
         for (let i = 0; i < count; i++) {
-            const text = texts[first + i];
-            textArgument(`texts[${first + i}]`, text);
+            const text = round[i];
+            if (typeof text !== 'string') textArgument(`texts[${first + i}]`, text);
             units += text.length;
         }
-        const w = this._wasm;
-        const endsAt = w.diradez_ends(count);
-        const unitsAt = w.diradez_units(units);
-        const memory = w.memory.buffer;
-        const ends = new Uint32Array(memory, endsAt, count);
-        const heap = new Uint16Array(memory, unitsAt, units);
+        const joined = round.join('');
         w.diradez_codes(count);
-        let at = 0;
-        for (let i = 0; i < count; i++) {
-            const text = texts[first + i];
-            for (let j = 0; j < text.length; j++) heap[at + j] = text.charCodeAt(j);
-            at += text.length;
-            ends[i] = at;
+        const endsAt = w.diradez_ends(count);
+        const bytesAt = w.diradez_bytes(units);
+        // (Each call may have grown the memory: the views are made after them.)
+        const ends = new Uint32Array(w.memory.buffer, endsAt, count);
+        for (let i = 0, at = 0; i < count; i++) ends[i] = at += round[i].length;
+        // Every unit fits one byte exactly when all are ASCII.
+        if (encoder.encodeInto(joined, new Uint8Array(w.memory.buffer, bytesAt, units)).read === units) {
+            w.diradez_check_byte_codes(count, layouts);
+            return;
         }
+        const heap = new Uint16Array(w.memory.buffer, w.diradez_units(units), units);
+        for (let i = 0; i < units; i++) heap[i] = joined.charCodeAt(i);
         this._units = new Uint16Array(0);
-        return count;
+        w.diradez_check_codes(count, layouts);
     }
 
     // The module's units buffer, with room for at least length units.
