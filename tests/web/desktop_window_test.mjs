@@ -359,8 +359,9 @@ describe('the desktop window, opened from disk', () => {
 
     test('where the clipboard API is missing (plain http from another host), Copy copies through the selection', async () => {
         const page = await open({ permissions: ['clipboard-read', 'clipboard-write'] });
-        await page.evaluate(() => {
+        await page.evaluate(async () => {
             const clipboard = navigator.clipboard;
+            await clipboard.writeText('nothing copied yet');
             window.readClipboard = () => clipboard.readText();
             Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined });
         });
