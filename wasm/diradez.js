@@ -13,9 +13,6 @@ const moduleBase64 = '@DIRADEZ_MODULE_BASE64@';
 const outcomeCodes = Object.freeze({ correct: 0, wrong: 1, error: 2 });
 const verdictNames = ['correct', 'wrong', 'error'];
 
-// The words of diradez-cli for the sex digit 1 and 2.
-const sexNames = ['male', 'female'];
-
 // The kinds of check beyond the layouts themselves: the desktop tool's check, and two groups.
 const desktopKind = 'desktop';
 const kindGroups = {
@@ -127,7 +124,6 @@ class Rules {
                 this._text(exports.diradez_fault_name(i + 1)),
             ),
         );
-        this.sexes = Object.freeze([...sexNames]);
         // Each kind's set of layouts, as bits by layout number; 0 for the desktop check.
         this._kindLayouts = new Map([[desktopKind, 0]]);
         this.layouts.forEach((layout, number) => this._kindLayouts.set(layout, 1 << number));
@@ -157,6 +153,8 @@ class Rules {
         this._messages = [0, 1].map((wrong) => this._text(exports.diradez_verdict_message(wrong)));
         this._layoutVerdicts = this._layoutVerdictTable();
         this._words = this._wordTables();
+        /** diradez-cli's words for the sex digits 1 and 2. */
+        this.sexes = Object.freeze(this._words.sex.slice(1));
     }
 
     /**
@@ -229,12 +227,12 @@ class Rules {
         const layout = this.layouts.indexOf(kind);
         if (layout < 0) throw outOfRange('kind', kind, `one of ${this.layouts.join(', ')}`);
         const region = given.region === undefined ? -1 : this._regionOf(given.region);
-        const sex = given.sex === undefined ? 0 : sexArgument(given.sex);
+        const sex = given.sex === undefined ? 0 : this._sexOf(given.sex);
         const count = given.count === undefined ? 1 : wholeNumberArgument('count', given.count, mostNumbers);
         const seed = given.seed === undefined ? clockSeedFine() : wholeNumberArgument('seed', given.seed, mostSeed);
         const unique = given.unique === undefined ? false : booleanArgument('unique', given.unique);
         if (count === 0) return [];
-        return this._lines(this._wasm.diradez_generate(layout, region, sex, count, seed, unique));
+        return this._lines(this._wasm.diradez_generate(layout, region, sex, count, seed, unique ? 1 : 0));
     }
 
     /** The objects of diradez-cli regions --format json. */
@@ -372,6 +370,15 @@ class Rules {
         throw outOfRange('region', value, "a letter A-Z, a name from regions(), or 'any'");
     }
 
+    // A sex as diradez-cli generate --sex takes it: the digit, 1 or 2, or 0 for any.
+    _sexOf(value) {
+        const [male, female] = this.sexes;
+        if (value === 1 || value === '1' || value === male) return 1;
+        if (value === 2 || value === '2' || value === female) return 2;
+        if (value === 'any') return 0;
+        throw outOfRange('sex', value, `one of 1, 2, '${male}', '${female}', 'any'`);
+    }
+
     _desktopArguments(request, allowed) {
         const given = optionsArgument('request', request, allowed);
         let letter = 0;
@@ -435,14 +442,6 @@ class Rules {
     _lines(at) {
         return this._text(at).split('\n');
     }
-}
-
-// A sex as diradez-cli generate --sex takes it: the digit, 1 or 2, or 0 for any.
-function sexArgument(value) {
-    if (value === 1 || value === '1' || value === sexNames[0]) return 1;
-    if (value === 2 || value === '2' || value === sexNames[1]) return 2;
-    if (value === 'any') return 0;
-    throw outOfRange('sex', value, `one of 1, 2, '${sexNames[0]}', '${sexNames[1]}', 'any'`);
 }
 
 // A seed from a clock finer than a second, as diradez-cli generate takes without --seed.

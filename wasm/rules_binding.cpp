@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <diradez/generate.h>
 #include <diradez/layout.h>
-#include <diradez/layout_generate.h>
 #include <diradez/random_source.h>
 #include <diradez/region.h>
+
+#include "generating/generate_numbers.h"
+#include "generating/generate_options.h"
+#include "output/output.h"
 
 #include "result_text.h"
 
@@ -63,14 +68,28 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
                       [&](diradez::RandomSource& source) { return diradez::drawBatchNumber(source, state); });
 }
 
-// The numbers of diradez-cli generate --kind --region --sex --count --seed, one per line:
-// layout a layout number, region a list index or -1 for any, sex 1, 2 or 0 for any.
-EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int layout, int region, int sex, int count, std::uint32_t seed) {
-    diradez::LayoutRequest request{static_cast<diradez::Layout>(layout), std::nullopt, std::nullopt};
-    if (region >= 0) request.region = region;
-    if (sex > 0) request.sex = sex;
-    return drawnLines(seed, count,
-                      [&](diradez::RandomSource& source) { return diradez::drawLayoutNumber(source, request); });
+// The lines of diradez-cli generate --kind --region --sex --count --seed [--unique], made by
+// the command line's own generation: layout a layout number, region a list index or -1 for
+// any, sex 1, 2 or 0 for any.
+EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int layout,
+                                                  int region,
+                                                  int sex,
+                                                  std::uint32_t count,
+                                                  std::uint32_t seed,
+                                                  int unique) {
+    diradez::cli::GenerateOptions options;
+    options.kind = static_cast<diradez::Layout>(layout);
+    if (region >= 0) options.region = region;
+    if (sex > 0) options.sex = sex;
+    options.count = count;
+    options.unique = unique != 0;
+    std::string lines;
+    diradez::cli::Output output(diradez::cli::Output::kBlockSize, [&](std::string_view block) { lines += block; });
+    diradez::cli::generateNumbers(options, seed, output);
+    output.flush();
+    // Lines, not rows: without the last line end.
+    if (!lines.empty()) lines.pop_back();
+    return keepResult(std::move(lines));
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {

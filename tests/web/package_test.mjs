@@ -138,7 +138,7 @@ describe('the package', () => {
         assert.deepEqual([...dz.checkCodes([])], []);
     });
 
-    test('generate gives the lines of diradez-cli generate for each kind, region, sex and seed', () => {
+    test('generate gives the lines of diradez-cli generate for each kind, region, sex and seed, with and without unique', () => {
         const requests = [];
         for (const kind of [undefined, ...dz.kinds.generate]) {
             for (const [region, sex] of [
@@ -151,6 +151,11 @@ describe('the package', () => {
             ]) {
                 for (const seed of [0, 7, 2 ** 32 - 1]) requests.push({ kind, region, sex, count: 12, seed });
             }
+        }
+        // With unique a repeat is drawn again: counts where a region and sex give repeats.
+        for (const kind of dz.kinds.generate) {
+            requests.push({ kind, region: 'B', sex: 2, count: 20000, seed: 5, unique: true });
+            requests.push({ kind, region: 'any', sex: 'any', count: 300, seed: 11, unique: true });
         }
         for (const request of requests) {
             const options = Object.fromEntries(Object.entries(request).filter(([, value]) => value !== undefined));
