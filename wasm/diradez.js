@@ -28,7 +28,6 @@ const mostSeed = 0xffffffff;
 const textsPerRound = 16384;
 
 const decoder = new TextDecoder();
-const encoder = new TextEncoder();
 
 // ---- the one input contract: a TypeError for a value of the wrong shape, a RangeError for
 // a value of a parameter outside what diradez-cli accepts, each naming the parameter.
@@ -396,31 +395,45 @@ class Rules {
         return [letter, tens, units, given.sex, wholeNumberArgument('seed', given.seed, mostSeed)];
     }
 
-    // Checks count texts from first on into the module's codes buffer: texts of ASCII alone
-    // are written in one go as bytes, others unit by unit.
+    // Checks count texts from first on into the module's codes buffer: texts of ASCII as
+    // bytes, written straight into the module's memory; a round with any other character as
+    // UTF-16 units.
     _checkRound(texts, first, count, layouts) {
         const w = this._wasm;
-        const round = count === texts.length ? texts : texts.slice(first, first + count);
         let units = 0;
-        for (let i = 0; i < count; i++) {
-            const text = round[i];
-            if (typeof text !== 'string') textArgument(`texts[${first + i}]`, text);
+        for (let i = first; i < first + count; i++) {
+            const text = texts[i];
+            if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
             units += text.length;
         }
-        const joined = round.join('');
         w.diradez_codes(count);
         const endsAt = w.diradez_ends(count);
         const bytesAt = w.diradez_bytes(units);
         // (Each call may have grown the memory: the views are made after them.)
         const ends = new Uint32Array(w.memory.buffer, endsAt, count);
-        for (let i = 0, at = 0; i < count; i++) ends[i] = at += round[i].length;
-        // Every unit fits one byte exactly when all are ASCII.
-        if (encoder.encodeInto(joined, new Uint8Array(w.memory.buffer, bytesAt, units)).read === units) {
+        const bytes = new Uint8Array(w.memory.buffer, bytesAt, units);
+        let at = 0;
+        let all = 0;
+        for (let i = 0; i < count; i++) {
+            const text = texts[first + i];
+            const length = text.length;
+            for (let j = 0; j < length; j++) {
+                const unit = text.charCodeAt(j);
+                all |= unit;
+                bytes[at + j] = unit;
+            }
+            ends[i] = at += length;
+        }
+        if (all < 0x80) {
             w.diradez_check_byte_codes(count, layouts);
             return;
         }
         const heap = new Uint16Array(w.memory.buffer, w.diradez_units(units), units);
-        for (let i = 0; i < units; i++) heap[i] = joined.charCodeAt(i);
+        for (let i = first, at = 0; i < first + count; i++) {
+            const text = texts[i];
+            for (let j = 0; j < text.length; j++) heap[at + j] = text.charCodeAt(j);
+            at += text.length;
+        }
         this._units = new Uint16Array(0);
         w.diradez_check_codes(count, layouts);
     }
