@@ -2,8 +2,8 @@
 // Chromium, in one run: a single isValid(text) call against taiwan-id-validator2's single call,
 // check(text) against isValid(text), and the bulk checkCodes per text against
 // taiwan-id-validator2 in a loop. Prints ns per call (min / median of the rounds) and the ratios
-// against their goals: isValid >= 1.0x taiwan-id-validator2, check within 2x of isValid, bulk
-// >= 5x taiwan-id-validator2.
+// against their goals (Node.js by processor time, Chromium by the wall clock): isValid >= 1.0x
+// taiwan-id-validator2, check within 2x of isValid, bulk >= 5x taiwan-id-validator2.
 // Usage: node bench/npm_package_bench.mjs [ROUNDS]   (bench/npm_package.sh builds and installs first)
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -52,15 +52,24 @@ async function measure({ load, validate, rounds }) {
             return accepted;
         },
     };
+    // Node.js times by the process's processor time, which a busy machine's other work does not
+    // lengthen; a page has only the wall clock.
+    const now =
+        typeof process === 'object' && process.cpuUsage
+            ? () => {
+                  const { user, system } = process.cpuUsage();
+                  return (user + system) / 1000;
+              }
+            : () => performance.now();
     const results = {};
     // Rounds taken in turns, so that no contender has the machine to itself.
     const times = Object.fromEntries(Object.keys(contenders).map((name) => [name, []]));
     for (const run of Object.values(contenders)) run();
     for (let round = 0; round < rounds; round++) {
         for (const [name, run] of Object.entries(contenders)) {
-            const start = performance.now();
+            const start = now();
             results[name] = run();
-            times[name].push(((performance.now() - start) * 1e6) / texts.length);
+            times[name].push(((now() - start) * 1e6) / texts.length);
         }
     }
     return Object.entries(times).map(([name, list]) => {
