@@ -226,14 +226,22 @@ describe('the desktop window, opened from disk', () => {
         // A refusal that comes while the verdict is open waits for it to close.
         await page.evaluate(() => {
             navigator.clipboard.writeText = () =>
-                new Promise((_, refuse) =>
-                    setTimeout(() => refuse(new DOMException('Too late.', 'NotAllowedError')), 300),
-                );
+                new Promise((_, refuse) => {
+                    const refuseOnceTheVerdictIsOpen = () => {
+                        if (!document.getElementById('Message').open) {
+                            setTimeout(refuseOnceTheVerdictIsOpen, 20);
+                            return;
+                        }
+                        window.copyRefused = true;
+                        refuse(new DOMException('Too late.', 'NotAllowedError'));
+                    };
+                    refuseOnceTheVerdictIsOpen();
+                });
         });
         await page.click('#Button1');
         await page.click('#Enter2');
         assert.equal((await openMessage(page)).text, correctMessage);
-        await page.waitForTimeout(500);
+        await page.waitForFunction(() => window.copyRefused === true);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() =>
             document.getElementById('message-text').textContent.startsWith('Cannot copy to the clipboard'),
