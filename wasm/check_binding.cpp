@@ -225,7 +225,7 @@ EMSCRIPTEN_KEEPALIVE void diradez_check_byte_codes(std::uint32_t count, std::uin
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {
-    return static_cast<int>(diradez::LayoutFault::checkDigit) + 1;
+    return diradez::kLayoutFaultCount;
 }
 
 // A reason for wrong by fault code ("length" ... "check-digit"); empty for none.
