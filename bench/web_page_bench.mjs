@@ -13,6 +13,8 @@ const count = 1000000;
 const site = siteDirectory();
 const require = createRequire(import.meta.url);
 const validatorSource = readFileSync(require.resolve('taiwan-id-validator2'), 'utf8');
+// The package's ES module, as the page carries it.
+const packageSource = readFileSync(path.join(site, '../package/diradez.mjs'), 'utf8');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -45,22 +47,22 @@ try {
     await page.addScriptTag({
         content: `(function (exports) {${validatorSource}\n})(window.taiwanIdValidator2 = {});`,
     });
+    await page.addScriptTag({ type: 'module', content: `${packageSource}\nglobalThis.loadDiradez = load;` });
+    await page.waitForFunction(() => typeof globalThis.loadDiradez === 'function');
     const figures = await page.evaluate(
         async ({ count, rounds }) => {
-            const rules = await Diradez.load();
+            const rules = await loadDiradez();
             // Numbers of every region and both sexes; every third has its check digit changed.
             const texts = [];
             for (let seed = 0; texts.length < count; seed++) {
-                const region = rules.regions[seed % rules.regions.length];
-                const state = { letter: region.letter, code: region.code, sex: 1 + (seed & 1) };
-                for (const number of rules.batch(state, 1000, seed)) {
+                for (const number of rules.generate({ count: 1000, seed })) {
                     const i = texts.length;
                     texts.push(i % 3 === 0 ? number.slice(0, 9) + ((Number(number[9]) + 1) % 10) : number);
                 }
             }
             const validate = window.taiwanIdValidator2.isNationalIdentificationNumberValid;
             const contenders = {
-                'Diradez checkMany': () => rules.checkMany(texts).reduce((sum, outcome) => sum + (outcome === 0), 0),
+                'Diradez checkCodes': () => rules.checkCodes(texts).reduce((sum, outcome) => sum + (outcome === 0), 0),
                 'taiwan-id-validator2 isNationalIdentificationNumberValid': () => {
                     let accepted = 0;
                     for (const text of texts) if (validate(text)) accepted++;
@@ -68,7 +70,7 @@ try {
                 },
                 'Diradez check, one call a text': () => {
                     let accepted = 0;
-                    for (const text of texts) if (rules.check(text).outcome === 'correct') accepted++;
+                    for (const text of texts) if (rules.check(text).verdict === 'correct') accepted++;
                     return accepted;
                 },
             };
@@ -93,9 +95,9 @@ try {
     for (const [name, { nsPerText, accepted }] of Object.entries(figures)) {
         console.log(`check ${count} texts\t${name}\t${nsPerText.toFixed(1)} ns per text\t${accepted} correct`);
     }
-    const ours = figures['Diradez checkMany'].nsPerText;
+    const ours = figures['Diradez checkCodes'].nsPerText;
     const theirs = figures['taiwan-id-validator2 isNationalIdentificationNumberValid'].nsPerText;
-    console.log(`checkMany vs taiwan-id-validator2\t${(theirs / ours).toFixed(2)}x as fast`);
+    console.log(`checkCodes vs taiwan-id-validator2\t${(theirs / ours).toFixed(2)}x as fast`);
 } finally {
     await browser.close();
 }

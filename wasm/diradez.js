@@ -1,324 +1,485 @@
-// Diradez's identity number rules in the browser: the C++ rules library compiled to
-// WebAssembly (rules_binding.cpp), behind a small typed API. A classic script, so that a page
-// opened from disk can load it; it defines globalThis.Diradez. The module is embedded below at
-// build time.
+// Diradez's identity number rules for JavaScript: the C++ rules library compiled to
+// WebAssembly (rules_binding.cpp, check_binding.cpp) behind an API that answers as
+// diradez-cli does. The build embeds the module below and writes this file twice, as the
+// package's ES module (diradez.mjs) and its CommonJS module (diradez.cjs), each with its own
+// export line; the README and diradez.d.ts describe the API.
 //
-//   const rules = await Diradez.load();
-//   rules.check('A123456789')            // {outcome: 'correct', message: '身份證字號正確!'}
-//   rules.checkMany(texts)               // Uint8Array of Diradez.outcomeCodes, one per text
-//   rules.singleNumber(state, seed)      // the Generate button's number for that seed
-//   rules.batch(state, 20, seed)         // a batch list's numbers for that seed
-//   rules.clockSeed()                    // the desktop's seed: whole seconds of the clock
-//   rules.judge('A800000014')            // {layout: 'resident-new', verdict: 'correct', reason: null}
-//   rules.judgeMany(texts)               // one such judgement per text
-//   rules.layoutNumbers({layout: 'resident-old', region: 'A', sex: null}, 5, seed)
-//                                        // diradez-cli generate --kind resident-old --region A
-//                                        //   --sex any --count 5 --seed <seed>
-'use strict';
-(function (global) {
-    const moduleBase64 = '@DIRADEZ_MODULE_BASE64@';
+// Speed: a text goes into the module as its UTF-16 units, written straight into the module's
+// memory (no TextEncoder, no allocation); every constant answer is made once, at load.
 
-    /**
-     * @typedef {{tens: number, units: number}} RegionCode
-     * @typedef {{listText: string, letter: string, code: RegionCode}} Region
-     * @typedef {'correct' | 'wrong' | 'conversionFailed'} Outcome
-     * @typedef {{outcome: Outcome, message: string}} CheckResult
-     *   message: the verdict's message, or for conversionFailed the conversion message
-     *   ("'<rest>' is not a valid integer value", without the full stop an error display adds).
-     * @typedef {{letter: string, code: RegionCode, sex: number}} GeneratorState
-     *   letter: 'A' to 'Z', or '' before a region is chosen (the number then has no letter);
-     *   sex: the digit at position 2, 1 (male) or 2 (female).
-     * @typedef {'national' | 'resident-new' | 'resident-old'} LayoutName
-     * @typedef {'length' | 'region-letter' | 'second-character' | 'non-digit' | 'check-digit'} Reason
-     * @typedef {{layout: LayoutName | null, verdict: 'correct' | 'wrong', reason: Reason | null}} Judgement
-     *   A text judged as a number of the layouts in use today, as diradez-cli check --kind any
-     *   --explain does: layout, the layout whose shape the text has even when its check digit
-     *   is wrong (null for none); reason, why it is wrong (null when correct).
-     * @typedef {{layout: LayoutName, region?: string | null, sex?: number | null}} LayoutRequest
-     *   region: a letter 'A' to 'Z' (either case), or null for a random region per number;
-     *   sex: 1 (male), 2 (female), or null for a random sex per number.
-     */
+const moduleBase64 = '@DIRADEZ_MODULE_BASE64@';
 
-    /** The codes checkMany gives, by outcome. */
-    const outcomeCodes = Object.freeze({ correct: 0, wrong: 1, conversionFailed: 2 });
-    /** @type {Outcome[]} */
-    const outcomeNames = ['correct', 'wrong', 'conversionFailed'];
+/** The codes checkCodes gives, by verdict. */
+const outcomeCodes = Object.freeze({ correct: 0, wrong: 1, error: 2 });
+const verdictNames = ['correct', 'wrong', 'error'];
 
-    const encoder = new TextEncoder();
-    const decoder = new TextDecoder();
+// The kinds of check beyond the layouts themselves: the desktop tool's check, and two groups.
+const desktopKind = 'desktop';
+const kindGroups = {
+    resident: (layout) => layout.startsWith('resident-'),
+    any: () => true,
+};
 
-    // Room for this many texts per call into the module; more are checked in further rounds.
-    const textsPerRound = 65536;
+// Most numbers one generate call makes: their text has to fit the module's memory.
+const mostNumbers = 1000000;
+const mostSeed = 0xffffffff;
 
-    function moduleBytes() {
-        const text = atob(moduleBase64);
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-        return bytes;
+// Room for this many texts per call into the module; more are checked in further rounds.
+const textsPerRound = 16384;
+
+const decoder = new TextDecoder();
+
+// ---- the one input contract: a TypeError for a value of the wrong shape, a RangeError for
+// a value of a parameter outside what diradez-cli accepts, each naming the parameter.
+
+function shown(value) {
+    if (typeof value === 'string') return `'${value}'`;
+    if (typeof value === 'symbol' || typeof value === 'function') return `a ${typeof value}`;
+    if (typeof value === 'bigint') return `${value}n`;
+    if (Array.isArray(value)) return 'an array';
+    if (value !== null && typeof value === 'object') return 'an object';
+    return String(value);
+}
+
+function textArgument(name, value) {
+    if (typeof value !== 'string') throw new TypeError(`Diradez: ${name} must be a string, not ${shown(value)}`);
+}
+
+function listArgument(name, value) {
+    if (!Array.isArray(value)) {
+        throw new TypeError(`Diradez: ${name} must be an array of strings, not ${shown(value)}`);
     }
+}
 
-    // The module imports only what its C library would use to stop; it never should.
-    function importsFor(module) {
-        const imports = {};
-        for (const { module: name, name: field } of WebAssembly.Module.imports(module)) {
-            imports[name] = imports[name] || {};
-            imports[name][field] =
-                field === 'emscripten_notify_memory_growth'
-                    ? () => {}
-                    : () => {
-                          throw new Error(`Diradez rules module stopped (${field})`);
-                      };
-        }
-        return imports;
+const noOptions = Object.freeze({});
+
+function optionsArgument(name, value, allowed) {
+    if (value === undefined) return noOptions;
+    if (value === null || typeof value !== 'object' || Array.isArray(value)) {
+        throw new TypeError(`Diradez: ${name} must be an object, not ${shown(value)}`);
     }
+    for (const key of Object.keys(value)) {
+        if (!allowed.includes(key)) {
+            throw new TypeError(`Diradez: ${name} has no option '${key}'; its options are ${allowed.join(', ')}`);
+        }
+    }
+    return value;
+}
 
-    class Rules {
-        constructor(exports) {
-            this._wasm = exports;
-            this._bytes = new Uint8Array(0);
-            this._byteCapacity = 0;
-            this._bytesAt = 0;
-            this._endsAt = exports.malloc(textsPerRound * 4);
-            this._codesAt = exports.malloc(textsPerRound);
-            this._reserveBytes(textsPerRound * 16);
-            /** @type {ReadonlyArray<LayoutName>} */
-            this.layouts = Object.freeze(
-                Array.from({ length: exports.diradez_layout_count() }, (_, i) =>
-                    this._text(exports.diradez_layout_name(i)),
-                ),
+function outOfRange(name, value, expected) {
+    return new RangeError(`Diradez: ${name} ${shown(value)} is not ${expected}`);
+}
+
+function wholeNumberArgument(name, value, most) {
+    if (!Number.isInteger(value) || value < 0 || value > most) {
+        throw outOfRange(name, value, `a whole number from 0 to ${most}`);
+    }
+    return value;
+}
+
+function booleanArgument(name, value) {
+    if (typeof value !== 'boolean') throw new TypeError(`Diradez: ${name} must be true or false, not ${shown(value)}`);
+    return value;
+}
+
+// ---- the module
+
+function moduleBytes() {
+    const text = atob(moduleBase64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    return bytes;
+}
+
+// The module imports only what its C library would use to stop; it never should.
+function importsFor(module) {
+    const imports = {};
+    for (const { module: name, name: field } of WebAssembly.Module.imports(module)) {
+        imports[name] = imports[name] || {};
+        imports[name][field] =
+            field === 'emscripten_notify_memory_growth'
+                ? () => {}
+                : () => {
+                      throw new Error(`Diradez rules module stopped (${field})`);
+                  };
+    }
+    return imports;
+}
+
+class Rules {
+    constructor(exports) {
+        this._wasm = exports;
+        this._checkText = exports.diradez_check_text;
+        this._units = new Uint16Array(0);
+        this._unitsFor(256);
+
+        /** The layouts in use today, by diradez-cli's names. */
+        this.layouts = Object.freeze(
+            Array.from({ length: exports.diradez_layout_count() }, (_, i) => this._text(exports.diradez_layout_name(i))),
+        );
+        /** The reasons for wrong of a layout check. */
+        this.reasons = Object.freeze(
+            Array.from({ length: exports.diradez_fault_count() - 1 }, (_, i) =>
+                this._text(exports.diradez_fault_name(i + 1)),
+            ),
+        );
+        // Each kind's set of layouts, as bits by layout number; 0 for the desktop check.
+        this._kindLayouts = new Map([[desktopKind, 0]]);
+        this.layouts.forEach((layout, number) => this._kindLayouts.set(layout, 1 << number));
+        for (const [group, member] of Object.entries(kindGroups)) {
+            this._kindLayouts.set(
+                group,
+                this.layouts.reduce((set, layout, number) => (member(layout) ? set | (1 << number) : set), 0),
             );
-            this._judgements = this._judgementTable();
-            /** @type {ReadonlyArray<Region>} */
-            this.regions = Object.freeze(
-                Array.from({ length: exports.diradez_region_count() }, (_, i) => this._region(i)),
-            );
         }
-
-        /**
-         * Judges a text as the Check button does.
-         * @param {string} text
-         * @returns {CheckResult}
-         */
-        check(text) {
-            const code = this.checkMany([text])[0];
-            const length =
-                writeUtf8(this._heap(), this._bytesAt, this._bytesAt + this._byteCapacity, String(text)) -
-                this._bytesAt;
-            const message = this._text(this._wasm.diradez_message(this._bytesAt, length, code));
-            return { outcome: outcomeNames[code], message };
-        }
-
-        /**
-         * Judges many texts at once, as check does: one outcome code (outcomeCodes) per text.
-         * @param {ArrayLike<string>} texts
-         * @returns {Uint8Array}
-         */
-        checkMany(texts) {
-            return this._codesOf(texts, this._wasm.diradez_check_many);
-        }
-
-        /**
-         * Judges a text as a number of the layouts in use today.
-         * @param {string} text
-         * @returns {Judgement}
-         */
-        judge(text) {
-            return this.judgeMany([text])[0];
-        }
-
-        /**
-         * Judges many texts at once, as judge does.
-         * @param {ArrayLike<string>} texts
-         * @returns {Judgement[]}
-         */
-        judgeMany(texts) {
-            return Array.from(this._codesOf(texts, this._wasm.diradez_judge_many), (code) => this._judgements[code]);
-        }
-
-        /**
-         * count valid numbers of a layout after seeding with seed, in the order made: exactly
-         * what diradez-cli generate makes with the same kind, region, sex, seed and count.
-         * @param {LayoutRequest} request
-         * @param {number} count
-         * @param {number} seed unsigned 32-bit
-         * @returns {string[]}
-         */
-        layoutNumbers(request, count, seed) {
-            const layout = this.layouts.indexOf(request.layout);
-            if (layout < 0) {
-                throw new RangeError(`Diradez: layout '${request.layout}' is not one of ${this.layouts.join(', ')}`);
-            }
-            const letter = request.region == null ? null : String(request.region).toUpperCase();
-            const region = letter === null ? -1 : this.regions.findIndex((r) => r.letter === letter);
-            if (region < 0 && letter !== null) {
-                throw new RangeError(`Diradez: region '${request.region}' is not a letter A-Z`);
-            }
-            const sex = request.sex == null ? 0 : request.sex;
-            if (sex !== 0 && sex !== 1 && sex !== 2) {
-                throw new RangeError(`Diradez: sex '${request.sex}' is not 1 (male), 2 (female) or null`);
-            }
-            if (countArgument(count) === 0) return [];
-            const numbers = this._wasm.diradez_layout_numbers(layout, region, sex, count, seed >>> 0);
-            return this._text(numbers).split('\n');
-        }
-
-        /**
-         * The single number the Generate button makes (quantity 1) after seeding with seed.
-         * @param {GeneratorState} state
-         * @param {number} seed unsigned 32-bit
-         * @returns {string}
-         */
-        singleNumber(state, seed) {
-            const [letter, tens, units, sex] = stateArguments(state);
-            return this._text(this._wasm.diradez_single_number(letter, tens, units, sex, seed >>> 0));
-        }
-
-        /**
-         * The count numbers of a batch list after seeding with seed, in the order made.
-         * @param {GeneratorState} state
-         * @param {number} count
-         * @param {number} seed unsigned 32-bit
-         * @returns {string[]}
-         */
-        batch(state, count, seed) {
-            const [letter, tens, units, sex] = stateArguments(state);
-            if (countArgument(count) === 0) return [];
-            return this._text(this._wasm.diradez_batch(letter, tens, units, sex, count, seed >>> 0)).split('\n');
-        }
-
-        /**
-         * The desktop tool's seed: the clock's whole seconds since 1970 (UTC), as 32 bits.
-         * @param {number} [milliseconds] a clock reading; now when left out
-         * @returns {number}
-         */
-        clockSeed(milliseconds = Date.now()) {
-            return Math.floor(milliseconds / 1000) >>> 0;
-        }
-
-        _region(index) {
-            const w = this._wasm;
+        /** The values of --kind: of check, of generate. */
+        this.kinds = Object.freeze({
+            check: Object.freeze([...this._kindLayouts.keys()]),
+            generate: this.layouts,
+        });
+        this._regions = Array.from({ length: exports.diradez_region_count() }, (_, index) => {
+            const tens = exports.diradez_region_tens(index);
+            const units = exports.diradez_region_units(index);
             return Object.freeze({
-                listText: this._text(w.diradez_region_text(index)),
-                letter: String.fromCharCode(w.diradez_region_letter(index)),
-                code: Object.freeze({ tens: w.diradez_region_tens(index), units: w.diradez_region_units(index) }),
+                index,
+                name: this._text(exports.diradez_region_text(index)),
+                letter: String.fromCharCode(exports.diradez_region_letter(index)),
+                code: `${tens}${units}`,
+                tens,
+                units,
             });
-        }
-
-        // The judgement of every code diradez_judge_many gives: the layout in bits 0 and 1, the
-        // fault above them.
-        _judgementTable() {
-            const w = this._wasm;
-            const reasons = Array.from({ length: w.diradez_fault_count() }, (_, i) =>
-                this._text(w.diradez_fault_name(i)),
-            );
-            const table = [];
-            for (let layout = 0; layout <= this.layouts.length; layout++) {
-                reasons.forEach((reason, fault) => {
-                    table[layout | (fault << 2)] = Object.freeze({
-                        layout: this.layouts[layout] || null,
-                        verdict: fault === 0 ? 'correct' : 'wrong',
-                        reason: reason || null,
-                    });
-                });
-            }
-            return table;
-        }
-
-        // One byte per text from a module entry over texts laid out as _loadRound does, in
-        // as many rounds as the texts need.
-        _codesOf(texts, entry) {
-            const codes = new Uint8Array(texts.length);
-            for (let first = 0; first < texts.length;) {
-                const count = this._loadRound(texts, first);
-                entry(this._bytesAt, this._endsAt, count, this._codesAt);
-                codes.set(this._heap().subarray(this._codesAt, this._codesAt + count), first);
-                first += count;
-            }
-            return codes;
-        }
-
-        // Copies texts from first on into the module, as many as fit one round; returns how many.
-        _loadRound(texts, first) {
-            const count = Math.min(textsPerRound, texts.length - first);
-            let heap = this._heap();
-            let ends = new Uint32Array(heap.buffer, this._endsAt, count);
-            let used = 0;
-            for (let i = 0; i < count; i++) {
-                const text = String(texts[first + i]);
-                // A UTF-16 unit takes at most three bytes of UTF-8.
-                if (used + text.length * 3 > this._byteCapacity) {
-                    if (i > 0) return i;
-                    this._reserveBytes(text.length * 3);
-                    heap = this._heap();
-                    ends = new Uint32Array(heap.buffer, this._endsAt, count);
-                }
-                used = writeUtf8(heap, this._bytesAt + used, this._bytesAt + this._byteCapacity, text) - this._bytesAt;
-                ends[i] = used;
-            }
-            return count;
-        }
-
-        _reserveBytes(capacity) {
-            if (capacity <= this._byteCapacity) return;
-            if (this._bytesAt) this._wasm.free(this._bytesAt);
-            this._bytesAt = this._wasm.malloc(capacity);
-            if (!this._bytesAt) throw new RangeError(`Diradez: no memory for ${capacity} bytes of text`);
-            this._byteCapacity = capacity;
-        }
-
-        // The module's memory as bytes; a new view whenever the memory has grown.
-        _heap() {
-            if (this._bytes.buffer !== this._wasm.memory.buffer) this._bytes = new Uint8Array(this._wasm.memory.buffer);
-            return this._bytes;
-        }
-
-        _text(at) {
-            return decoder.decode(this._heap().subarray(at, at + this._wasm.diradez_result_length()));
-        }
+        });
+        this._messages = [0, 1].map((wrong) => this._text(exports.diradez_verdict_message(wrong)));
+        this._layoutVerdicts = this._layoutVerdictTable();
+        this._words = this._wordTables();
+        /** diradez-cli's words for the sex digits 1 and 2. */
+        this.sexes = Object.freeze(this._words.sex.slice(1));
     }
-
-    // Writes text as UTF-8 into heap from at, with room up to end; returns where it ends.
-    function writeUtf8(heap, at, end, text) {
-        for (let i = 0; i < text.length; i++) {
-            const unit = text.charCodeAt(i);
-            if (unit >= 0x80) return at + encoder.encodeInto(text, heap.subarray(at, end)).written;
-            heap[at + i] = unit;
-        }
-        return at + text.length;
-    }
-
-    // Most numbers one call makes: their text has to fit the module's memory.
-    const mostNumbers = 1000000;
-
-    // count as the module takes it: a whole number from 0 to mostNumbers, else a RangeError.
-    function countArgument(count) {
-        if (!Number.isInteger(count) || count < 0 || count > mostNumbers) {
-            throw new RangeError(`Diradez: count ${count} is not a whole number from 0 to ${mostNumbers}`);
-        }
-        return count;
-    }
-
-    function stateArguments(state) {
-        const letter = state.letter ? state.letter.charCodeAt(0) : 0;
-        return [letter, state.code.tens | 0, state.code.units | 0, state.sex | 0];
-    }
-
-    let loading = null;
 
     /**
-     * Instantiates the rules module once; later calls share it.
-     * @returns {Promise<Rules>}
+     * Whether a text is a valid number of a kind: diradez-cli check --kind KIND says correct.
+     * @param {string} text
+     * @param {string} [kind] 'desktop' (the default), a layout, 'resident' or 'any'
      */
-    function load() {
-        loading =
-            loading ||
-            WebAssembly.compile(moduleBytes()).then(async (module) => {
-                const instance = await WebAssembly.instantiate(module, importsFor(module));
-                instance.exports._initialize();
-                return new Rules(instance.exports);
-            });
-        return loading;
+    isValid(text, kind) {
+        textArgument('text', text);
+        const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
+        const code = this._checkOne(text, layouts, false);
+        return layouts === 0 ? code === 0 : code >> 2 === 0;
     }
 
-    global.Diradez = Object.freeze({ load, outcomeCodes });
-})(globalThis);
+    /**
+     * One line of diradez-cli check --format json [--kind KIND] [--explain], as an object.
+     * @param {string} text
+     * @param {{kind?: string, explain?: boolean}} [options]
+     */
+    check(text, options) {
+        textArgument('text', text);
+        if (options === undefined) return this._result(text, this._checkOne(text, 0, false), 0, false);
+        const { layouts, explain } = this._checkOptions(options);
+        return this._result(text, this._checkOne(text, layouts, explain), layouts, explain);
+    }
+
+    /**
+     * check of every text, in order.
+     * @param {string[]} texts
+     * @param {{kind?: string, explain?: boolean}} [options]
+     */
+    checkMany(texts, options) {
+        listArgument('texts', texts);
+        const { layouts, explain } = this._checkOptions(options);
+        const results = new Array(texts.length);
+        for (let i = 0; i < texts.length; i++) {
+            const text = texts[i];
+            textArgument(`texts[${i}]`, text);
+            results[i] = this._result(text, this._checkOne(text, layouts, explain), layouts, explain);
+        }
+        return results;
+    }
+
+    /**
+     * The fast bulk check: one outcomeCodes value per text (0 correct, 1 wrong, 2 error).
+     * @param {string[]} texts
+     * @param {string} [kind]
+     * @returns {Uint8Array}
+     */
+    checkCodes(texts, kind) {
+        listArgument('texts', texts);
+        const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
+        const codes = new Uint8Array(texts.length);
+        for (let first = 0; first < texts.length; first += textsPerRound) {
+            const count = Math.min(textsPerRound, texts.length - first);
+            this._checkRound(texts, first, count, layouts);
+            codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
+        }
+        return codes;
+    }
+
+    /**
+     * The lines of diradez-cli generate with the same options.
+     * @param {{kind?: string, region?: string, sex?: number | string, count?: number, seed?: number, unique?: boolean}} [options]
+     * @returns {string[]}
+     */
+    generate(options) {
+        const given = optionsArgument('options', options, ['kind', 'region', 'sex', 'count', 'seed', 'unique']);
+        const kind = given.kind === undefined ? this.layouts[0] : given.kind;
+        const layout = this.layouts.indexOf(kind);
+        if (layout < 0) throw outOfRange('kind', kind, `one of ${this.layouts.join(', ')}`);
+        const region = given.region === undefined ? -1 : this._regionOf(given.region);
+        const sex = given.sex === undefined ? 0 : this._sexOf(given.sex);
+        const count = given.count === undefined ? 1 : wholeNumberArgument('count', given.count, mostNumbers);
+        const seed = given.seed === undefined ? clockSeedFine() : wholeNumberArgument('seed', given.seed, mostSeed);
+        const unique = given.unique === undefined ? false : booleanArgument('unique', given.unique);
+        if (count === 0) return [];
+        return this._lines(this._wasm.diradez_generate(layout, region, sex, count, seed, unique ? 1 : 0));
+    }
+
+    /** The objects of diradez-cli regions --format json. */
+    regions() {
+        return this._regions.map(({ index, name, letter, code }) => ({ index, name, letter, code }));
+    }
+
+    // ---- for the web page, which is the desktop tool's main window: its region is a letter,
+    // or null before one is chosen (the number then has no letter); its sex is 1 or 2.
+
+    /**
+     * The single number the desktop's Generate button makes after seeding with seed.
+     * @param {{region: string | null, sex: 1 | 2, seed: number}} request
+     */
+    singleNumber(request) {
+        const [letter, tens, units, sex, seed] = this._desktopArguments(request, ['region', 'sex', 'seed']);
+        return this._text(this._wasm.diradez_single_number(letter, tens, units, sex, seed));
+    }
+
+    /**
+     * The numbers of the desktop's batch list after seeding with seed.
+     * @param {{region: string | null, sex: 1 | 2, count: number, seed: number}} request
+     */
+    batch(request) {
+        const [letter, tens, units, sex, seed] = this._desktopArguments(request, ['region', 'sex', 'count', 'seed']);
+        const count = wholeNumberArgument('count', request.count, mostNumbers);
+        if (count === 0) return [];
+        return this._lines(this._wasm.diradez_batch(letter, tens, units, sex, count, seed));
+    }
+
+    /**
+     * The desktop tool's seed: the clock's whole seconds since 1970 (UTC), as 32 bits.
+     * @param {number} [milliseconds] a clock reading; now when left out
+     */
+    clockSeed(milliseconds = Date.now()) {
+        if (typeof milliseconds !== 'number' || !Number.isFinite(milliseconds)) {
+            throw outOfRange('milliseconds', milliseconds, 'a finite number');
+        }
+        return Math.floor(milliseconds / 1000) >>> 0;
+    }
+
+    // ---- inside
+
+    _layoutsOf(kind) {
+        const layouts = this._kindLayouts.get(kind);
+        if (layouts === undefined) throw outOfRange('kind', kind, `one of ${this.kinds.check.join(', ')}`);
+        return layouts;
+    }
+
+    _checkOptions(options) {
+        const given = optionsArgument('options', options, ['kind', 'explain']);
+        return {
+            layouts: given.kind === undefined ? 0 : this._layoutsOf(given.kind),
+            explain: given.explain === undefined ? false : booleanArgument('explain', given.explain),
+        };
+    }
+
+    // The verdict code of one text: its units go straight into the module's buffer.
+    _checkOne(text, layouts, explain) {
+        const length = text.length;
+        let units = this._units;
+        if (length > units.length) units = this._unitsFor(length);
+        for (let i = 0; i < length; i++) units[i] = text.charCodeAt(i);
+        return this._checkText(length, layouts, explain);
+    }
+
+    // The object of one line of diradez-cli check --format json from a text's verdict code:
+    // the verdict in its low byte, the explanation above it (check_binding.cpp).
+    _result(text, code, layouts, explain) {
+        if (layouts === 0) {
+            const verdict = code & 3;
+            const message = verdict === 2 ? this._text(this._wasm.diradez_conversion_message()) : this._messages[verdict];
+            if (!explain) return { input: text, verdict: verdictNames[verdict], message };
+            const { region, position2 } = this._words;
+            return {
+                input: text,
+                verdict: verdictNames[verdict],
+                message,
+                region: region[(code >> 8) & 31],
+                position2: position2[(code >> 13) & 7],
+            };
+        }
+        const { verdict, kind } = this._layoutVerdicts[code & 31];
+        if (!explain) return { input: text, verdict, kind };
+        const { region, sex, holder, position3 } = this._words;
+        return {
+            input: text,
+            verdict,
+            kind,
+            region: region[(code >> 8) & 31],
+            sex: sex[(code >> 13) & 7],
+            reason: this.reasons[((code >> 2) & 7) - 1] || null,
+            position2: holder[(code >> 16) & 7],
+            position3: position3[(code >> 19) & 3],
+        };
+    }
+
+    // The words of each explanation table, by value; null for a value with nothing to tell.
+    _wordTables() {
+        const w = this._wasm;
+        const names = ['region', 'position2', 'sex', 'holder', 'position3'];
+        return Object.fromEntries(
+            names.map((name, table) => [
+                name,
+                Array.from(
+                    { length: w.diradez_explanation_count(table) },
+                    (_, value) => this._text(w.diradez_explanation_word(table, value)) || null,
+                ),
+            ]),
+        );
+    }
+
+    // The verdict and kind of each layout judgement code: the layout in bits 0 and 1, the
+    // fault above them.
+    _layoutVerdictTable() {
+        const table = [];
+        for (let layout = 0; layout <= this.layouts.length; layout++) {
+            for (let fault = 0; fault <= this.reasons.length; fault++) {
+                table[layout | (fault << 2)] = {
+                    verdict: fault === 0 ? 'correct' : 'wrong',
+                    kind: this.layouts[layout] || null,
+                };
+            }
+        }
+        return table;
+    }
+
+    _regionOf(value) {
+        if (value === 'any') return -1;
+        if (typeof value === 'string') {
+            const letter = value.length === 1 ? value.toUpperCase() : null;
+            const row = this._regions.find((r) => r.letter === letter || r.name === value);
+            if (row) return row.index;
+        }
+        throw outOfRange('region', value, "a letter A-Z, a name from regions(), or 'any'");
+    }
+
+    // A sex as diradez-cli generate --sex takes it: the digit, 1 or 2, or 0 for any.
+    _sexOf(value) {
+        const [male, female] = this.sexes;
+        if (value === 1 || value === '1' || value === male) return 1;
+        if (value === 2 || value === '2' || value === female) return 2;
+        if (value === 'any') return 0;
+        throw outOfRange('sex', value, `one of 1, 2, '${male}', '${female}', 'any'`);
+    }
+
+    _desktopArguments(request, allowed) {
+        const given = optionsArgument('request', request, allowed);
+        let letter = 0;
+        let tens = 0;
+        let units = 0;
+        if (given.region !== null) {
+            const index = given.region === 'any' ? -1 : this._regionOf(given.region);
+            if (index < 0) throw outOfRange('region', given.region, 'a letter A-Z, a name from regions(), or null');
+            const row = this._regions[index];
+            letter = row.letter.charCodeAt(0);
+            tens = row.tens;
+            units = row.units;
+        }
+        if (given.sex !== 1 && given.sex !== 2) throw outOfRange('sex', given.sex, '1 or 2');
+        return [letter, tens, units, given.sex, wholeNumberArgument('seed', given.seed, mostSeed)];
+    }
+
+    // Checks count texts from first on into the module's codes buffer: texts of ASCII as
+    // bytes, written straight into the module's memory; a round with any other character as
+    // UTF-16 units.
+    _checkRound(texts, first, count, layouts) {
+        const w = this._wasm;
+        let units = 0;
+        for (let i = first; i < first + count; i++) {
+            const text = texts[i];
+            if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
+            units += text.length;
+        }
+        w.diradez_codes(count);
+        const endsAt = w.diradez_ends(count);
+        const bytesAt = w.diradez_bytes(units);
+        // (Each call may have grown the memory: the views are made after them.)
+        const ends = new Uint32Array(w.memory.buffer, endsAt, count);
+        const bytes = new Uint8Array(w.memory.buffer, bytesAt, units);
+        let at = 0;
+        let all = 0;
+        for (let i = 0; i < count; i++) {
+            const text = texts[first + i];
+            const length = text.length;
+            for (let j = 0; j < length; j++) {
+                const unit = text.charCodeAt(j);
+                all |= unit;
+                bytes[at + j] = unit;
+            }
+            ends[i] = at += length;
+        }
+        if (all < 0x80) {
+            w.diradez_check_byte_codes(count, layouts);
+            return;
+        }
+        const heap = new Uint16Array(w.memory.buffer, w.diradez_units(units), units);
+        for (let i = first, at = 0; i < first + count; i++) {
+            const text = texts[i];
+            for (let j = 0; j < text.length; j++) heap[at + j] = text.charCodeAt(j);
+            at += text.length;
+        }
+        this._units = new Uint16Array(0);
+        w.diradez_check_codes(count, layouts);
+    }
+
+    // The module's units buffer, with room for at least length units.
+    // (A call that grows the memory detaches the old view, whose length is then 0.)
+    _unitsFor(length) {
+        const capacity = Math.max(length, 256);
+        const at = this._wasm.diradez_units(capacity);
+        this._units = new Uint16Array(this._wasm.memory.buffer, at, capacity);
+        return this._units;
+    }
+
+    _text(at) {
+        const length = this._wasm.diradez_result_length();
+        return decoder.decode(new Uint8Array(this._wasm.memory.buffer, at, length));
+    }
+
+    _lines(at) {
+        return this._text(at).split('\n');
+    }
+}
+
+// A seed from a clock finer than a second, as diradez-cli generate takes without --seed.
+function clockSeedFine() {
+    return Math.floor(Date.now() * 1000 + (globalThis.performance ? performance.now() * 1000 : 0)) >>> 0;
+}
+
+let loading = null;
+
+/**
+ * Instantiates the rules module once; later calls share it. Rejects (never throws) where the
+ * JavaScript engine has no WebAssembly.
+ * @returns {Promise<Rules>}
+ */
+function load() {
+    loading =
+        loading ||
+        (async () => {
+            if (typeof WebAssembly !== 'object') {
+                throw new Error('Diradez: this JavaScript engine has no WebAssembly, which the rules need');
+            }
+            const module = await WebAssembly.compile(moduleBytes());
+            const instance = await WebAssembly.instantiate(module, importsFor(module));
+            instance.exports._initialize();
+            return new Rules(instance.exports);
+        })();
+    return loading;
+}

@@ -1,7 +1,6 @@
-// The rules library's entry points for the web page's JavaScript (diradez.js): plain C
-// functions over the module's memory. Texts travel as UTF-8 bytes with their lengths; a text
-// result stays in one buffer here until the next call that makes one, read through
-// diradez_result_length().
+// The rules library's generation and tables for the package's JavaScript (diradez.js): plain
+// C functions over the module's memory. A text result stays in one buffer here until the next
+// call that makes one, read through diradez_result_length(). Checking is check_binding.cpp.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
@@ -11,46 +10,18 @@
 #include <string_view>
 #include <utility>
 
-#include <diradez/bulk_check.h>
-#include <diradez/check.h>
 #include <diradez/generate.h>
-#include <diradez/integer_conversion.h>
 #include <diradez/layout.h>
-#include <diradez/layout_check.h>
-#include <diradez/layout_generate.h>
 #include <diradez/random_source.h>
 #include <diradez/region.h>
 
+#include "generating/generate_numbers.h"
+#include "generating/generate_options.h"
+#include "output/output.h"
+
+#include "result_text.h"
+
 namespace {
-
-// diradez.js reads outcomes by these codes (Diradez.outcomeCodes).
-static_assert(static_cast<int>(diradez::Outcome::correct) == 0 && static_cast<int>(diradez::Outcome::wrong) == 1 &&
-              static_cast<int>(diradez::Outcome::conversionFailed) == 2);
-
-std::string result;
-
-const char* keep(std::string text) {
-    result = std::move(text);
-    return result.data();
-}
-
-const diradez::BulkChecker& checker() {
-    static const diradez::BulkChecker instance;
-    return instance;
-}
-
-const diradez::LayoutChecker& layoutChecker() {
-    static const diradez::LayoutChecker instance;
-    return instance;
-}
-
-// A layout judgement as one byte for diradez.js: the layout in bits 0 and 1 (kLayoutCount for
-// none), the fault above them.
-std::uint8_t judgementCode(const diradez::LayoutJudgement& judgement) {
-    const unsigned layout = judgement.layout ? static_cast<unsigned>(*judgement.layout) : diradez::kLayoutCount;
-    return static_cast<std::uint8_t>(layout | static_cast<unsigned>(judgement.fault) << 2);
-}
-static_assert(diradez::kLayoutCount < 4 && diradez::kLayoutFaultCount <= 64);
 
 // The generator state as the page holds it: letter code 0 before a region is chosen.
 diradez::GeneratorState generatorState(int letter, int tens, int units, int sex) {
@@ -59,17 +30,6 @@ diradez::GeneratorState generatorState(int letter, int tens, int units, int sex)
     state.code = {tens, units};
     state.sex = sex;
     return state;
-}
-
-// codes[i] = codeOf(text i) for count texts lying back to back from bytes, text i ending at
-// ends[i].
-template <typename CodeOf>
-void codeEach(const char* bytes, const std::uint32_t* ends, std::uint32_t count, std::uint8_t* codes, CodeOf codeOf) {
-    std::uint32_t start = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        codes[i] = codeOf(std::string_view(bytes + start, ends[i] - start));
-        start = ends[i];
-    }
 }
 
 // count numbers from one seeding, one per line, each drawn by draw(source).
@@ -82,46 +42,18 @@ const char* drawnLines(std::uint32_t seed, int count, Draw draw) {
         if (i > 0) lines += '\n';
         lines += draw(source);
     }
-    return keep(std::move(lines));
+    return keepResult(std::move(lines));
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE std::size_t diradez_result_length() {
-    return result.size();
-}
-
-// Judges count texts lying back to back from bytes, text i ending at ends[i], as the Check
-// button does: outcomes[i] becomes 0 (correct), 1 (wrong) or 2 (the rest is no integer).
-EMSCRIPTEN_KEEPALIVE void diradez_check_many(const char* bytes,
-                                             const std::uint32_t* ends,
-                                             std::uint32_t count,
-                                             std::uint8_t* outcomes) {
-    codeEach(bytes, ends, count, outcomes,
-             [&check = checker()](std::string_view text) { return static_cast<std::uint8_t>(check.check(text)); });
-}
-
-// What the page shows for a checked text: the verdict's message, or, when its rest is no
-// integer, the conversion message quoting that rest.
-EMSCRIPTEN_KEEPALIVE const char* diradez_message(const char* bytes, std::size_t length, std::uint32_t outcome) {
-    switch (static_cast<diradez::Outcome>(outcome)) {
-        case diradez::Outcome::correct:
-            return keep(std::string(diradez::verdictMessage(diradez::Verdict::correct)));
-        case diradez::Outcome::wrong:
-            return keep(std::string(diradez::verdictMessage(diradez::Verdict::wrong)));
-        case diradez::Outcome::conversionFailed:
-            break;
-    }
-    return keep(diradez::conversionMessage(diradez::restAfterLetter(std::string_view(bytes, length))));
-}
-
 // The Generate button's single number: seven short draws after seeding.
 EMSCRIPTEN_KEEPALIVE const char* diradez_single_number(int letter, int tens, int units, int sex, std::uint32_t seed) {
     diradez::RandomSource source;
     source.seed(seed);
-    return keep(diradez::drawSingleNumber(source, generatorState(letter, tens, units, sex)));
+    return keepResult(diradez::drawSingleNumber(source, generatorState(letter, tens, units, sex)));
 }
 
 // A batch of count numbers from one seeding, one per line.
@@ -136,29 +68,28 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
                       [&](diradez::RandomSource& source) { return diradez::drawBatchNumber(source, state); });
 }
 
-// Judges count texts, laid out as for diradez_check_many, as numbers of any of the layouts in
-// use today, as diradez-cli check --kind any does: codes[i] becomes text i's judgementCode.
-EMSCRIPTEN_KEEPALIVE void diradez_judge_many(const char* bytes,
-                                             const std::uint32_t* ends,
-                                             std::uint32_t count,
-                                             std::uint8_t* codes) {
-    codeEach(bytes, ends, count, codes,
-             [&judge = layoutChecker()](std::string_view text) { return judgementCode(judge.judge(text)); });
-}
-
-// count numbers of a layout from one seeding, one per line, as diradez-cli generate --kind
-// --region --sex --seed --count makes them: region a list index or -1 for any, sex 1, 2 or 0
-// for any.
-EMSCRIPTEN_KEEPALIVE const char* diradez_layout_numbers(int layout,
-                                                        int region,
-                                                        int sex,
-                                                        int count,
-                                                        std::uint32_t seed) {
-    diradez::LayoutRequest request{static_cast<diradez::Layout>(layout), std::nullopt, std::nullopt};
-    if (region >= 0) request.region = region;
-    if (sex > 0) request.sex = sex;
-    return drawnLines(seed, count,
-                      [&](diradez::RandomSource& source) { return diradez::drawLayoutNumber(source, request); });
+// The lines of diradez-cli generate --kind --region --sex --count --seed [--unique], made by
+// the command line's own generation: layout a layout number, region a list index or -1 for
+// any, sex 1, 2 or 0 for any.
+EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int layout,
+                                                  int region,
+                                                  int sex,
+                                                  std::uint32_t count,
+                                                  std::uint32_t seed,
+                                                  int unique) {
+    diradez::cli::GenerateOptions options;
+    options.kind = static_cast<diradez::Layout>(layout);
+    if (region >= 0) options.region = region;
+    if (sex > 0) options.sex = sex;
+    options.count = count;
+    options.unique = unique != 0;
+    std::string lines;
+    diradez::cli::Output output(diradez::cli::Output::kBlockSize, [&](std::string_view block) { lines += block; });
+    diradez::cli::generateNumbers(options, seed, output);
+    output.flush();
+    // Lines, not rows: without the last line end.
+    if (!lines.empty()) lines.pop_back();
+    return keepResult(std::move(lines));
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {
@@ -167,16 +98,7 @@ EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {
 
 // "national", "resident-new" or "resident-old" by layout code.
 EMSCRIPTEN_KEEPALIVE const char* diradez_layout_name(int layout) {
-    return keep(std::string(diradez::layoutName(static_cast<diradez::Layout>(layout))));
-}
-
-EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {
-    return diradez::kLayoutFaultCount;
-}
-
-// A reason for wrong by fault code ("length" ... "check-digit"); empty for none.
-EMSCRIPTEN_KEEPALIVE const char* diradez_fault_name(int fault) {
-    return keep(std::string(diradez::faultName(static_cast<diradez::LayoutFault>(fault))));
+    return keepResult(std::string(diradez::layoutName(static_cast<diradez::Layout>(layout))));
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_region_count() {
@@ -186,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE int diradez_region_count() {
 // The list text of the region at a list index; empty outside the table.
 EMSCRIPTEN_KEEPALIVE const char* diradez_region_text(int index) {
     const auto row = diradez::regionAt(index);
-    return keep(row ? std::string(row->listText) : std::string());
+    return keepResult(row ? std::string(row->listText) : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_region_letter(int index) {

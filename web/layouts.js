@@ -1,72 +1,79 @@
 // The layouts in use today, below the desktop window: numbers of a chosen layout, region and
 // sex made as diradez-cli generate makes them, and a text's layout and verdict with the reason
-// for wrong, all from the rules module that diradez.js loads.
-'use strict';
-(function () {
-    const layoutTexts = {
-        national: '国民身分证',
-        'resident-new': '居留证(2021 年起)',
-        'resident-old': '居留证(旧式)',
-    };
-    const reasonTexts = {
-        length: '长度不对,应为 10 个半角字符',
-        'region-letter': '第 1 个字符不是户籍地字母 A–Z',
-        'second-character': '第 2 个字符不是 1、2、8、9 或 A–D',
-        'non-digit': '第 3 至 10 个字符不全是数字',
-        'check-digit': '检查码不符',
-    };
+// for wrong, as diradez-cli check --kind any --explain says. The layouts, sexes and reasons
+// come from the rules; this file only gives them their Chinese words.
+const layoutWords = {
+    national: '国民身分证',
+    'resident-new': '居留证(2021 年起)',
+    'resident-old': '居留证(旧式)',
+};
+const sexWords = { male: '男', female: '女' };
+const reasonWords = {
+    length: '长度不对,应为 10 个半角字符',
+    'region-letter': '第 1 个字符不是户籍地字母 A–Z',
+    'second-character': '第 2 个字符不是 1、2、8、9 或 A–D',
+    'non-digit': '第 3 至 10 个字符不全是数字',
+    'check-digit': '检查码不符',
+};
+const noLayout = '不属于现行格式';
 
-    const byId = (id) => document.getElementById(id);
-    const kind = byId('layout-kind');
-    const region = byId('layout-region');
-    const sex = byId('layout-sex');
-    const count = byId('layout-count');
-    const numbers = byId('layout-numbers');
-    const command = byId('layout-command');
-    const text = byId('layout-text');
-    const verdict = byId('layout-verdict');
+// A word for each value the rules name; a value without one is shown as the rules name it.
+function wordFor(words, value) {
+    return words[value] || value;
+}
 
-    // Registered before page.js registers its own, so the lists are full once the page says it is ready.
-    const rulesLoaded = Diradez.load();
+// Fills the lists from the rules and binds the two forms.
+export function startLayouts(rules) {
+    const [kind, region, sex, count, numbers, command, text, verdict] = [
+        'layout-kind',
+        'layout-region',
+        'layout-sex',
+        'layout-count',
+        'layout-numbers',
+        'layout-command',
+        'layout-text',
+        'layout-verdict',
+    ].map((id) => document.getElementById(id));
 
-    function generate(rules) {
+    for (const layout of rules.kinds.generate) kind.add(new Option(wordFor(layoutWords, layout), layout));
+    for (const row of rules.regions()) region.add(new Option(row.name, row.letter));
+    for (const name of rules.sexes) sex.add(new Option(wordFor(sexWords, name), name));
+
+    function generate() {
         const seed = rules.clockSeed();
-        const request = { layout: kind.value, region: region.value || null, sex: Number(sex.value) || null };
-        const made = rules.layoutNumbers(request, Number(count.value), seed);
+        const options = { kind: kind.value, region: region.value, sex: sex.value, count: Number(count.value), seed };
+        const made = rules.generate(options);
         numbers.value = made.join('\n');
         numbers.rows = made.length;
         command.textContent =
-            `diradez-cli generate --kind ${request.layout} --region ${region.value || 'any'} ` +
-            `--sex ${sex.value || 'any'} --seed ${seed} --count ${made.length}`;
+            `diradez-cli generate --kind ${options.kind} --region ${options.region} ` +
+            `--sex ${options.sex} --seed ${seed} --count ${made.length}`;
     }
 
     // Says which layout the text has, whether it is a valid number, and why not.
-    function check(rules) {
-        const judgement = rules.judge(text.value);
-        const layout = judgement.layout ? layoutTexts[judgement.layout] : '不属于现行格式';
+    function check() {
+        const judgement = rules.check(text.value, { kind: 'any', explain: true });
+        const layout = judgement.kind ? wordFor(layoutWords, judgement.kind) : noLayout;
         verdict.textContent =
             judgement.verdict === 'correct'
                 ? `${layout}:正确。`
-                : `${layout}:错误,${reasonTexts[judgement.reason]}。`;
-        verdict.dataset.layout = judgement.layout || '';
+                : `${layout}:错误,${wordFor(reasonWords, judgement.reason)}。`;
+        verdict.dataset.layout = judgement.kind || '';
         verdict.dataset.verdict = judgement.verdict;
         verdict.dataset.reason = judgement.reason || '';
     }
 
-    function onSubmit(form, handler) {
-        byId(form).addEventListener('submit', (event) => {
+    for (const [form, handler] of [
+        ['layout-generate', generate],
+        ['layout-check', check],
+    ]) {
+        document.getElementById(form).addEventListener('submit', (event) => {
             event.preventDefault();
-            rulesLoaded.then(handler).catch((error) => (verdict.textContent = String(error.message || error)));
+            try {
+                handler();
+            } catch (error) {
+                verdict.textContent = String(error.message || error);
+            }
         });
     }
-
-    onSubmit('layout-generate', generate);
-    onSubmit('layout-check', check);
-    // A module that did not load is reported by page.js.
-    rulesLoaded.then(
-        (rules) => {
-            for (const row of rules.regions) region.add(new Option(row.listText, row.letter));
-        },
-        () => {},
-    );
-})();
+}

@@ -16,11 +16,11 @@ const chromiumSwitches = [
 ];
 
 // playwright-core starts each browser with a fresh profile directory of its own.
-export function launchChromium() {
+export function launchChromium(moreSwitches = []) {
     return chromium.launch({
         executablePath: process.env.DIRADEZ_CHROMIUM || '/usr/bin/chromium',
         headless: true,
-        args: chromiumSwitches,
+        args: [...chromiumSwitches, ...moreSwitches],
     });
 }
 
@@ -40,9 +40,10 @@ function sameOrigin(url, pageUrl) {
     return page.protocol === 'file:' ? target.protocol === 'file:' : target.origin === page.origin;
 }
 
-// Opens url in a new context and waits until the rules module is ready. problems lists what
-// must never happen: console errors, uncaught exceptions, requests to anywhere else.
-export async function openPage(browser, url, contextOptions = {}) {
+// Opens url in a new context and waits until the page is ready (readiness 'true'; 'failed'
+// where it cannot run). problems lists what must never happen: console errors, uncaught
+// exceptions, requests to anywhere else.
+export async function openPage(browser, url, contextOptions = {}, readiness = 'true') {
     const context = await browser.newContext(contextOptions);
     const page = await context.newPage();
     const problems = [];
@@ -54,6 +55,6 @@ export async function openPage(browser, url, contextOptions = {}) {
         if (!sameOrigin(request.url(), url)) problems.push(`request beyond the page: ${request.url()}`);
     });
     await page.goto(url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await page.waitForFunction((state) => document.documentElement.dataset.ready === state, readiness);
     return { context, page, problems };
 }

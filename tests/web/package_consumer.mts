@@ -1,0 +1,43 @@
+// A small consumer of the npm package diradez, type-checked by tsc --strict --noEmit in
+// package_test.mjs: what the types must allow, and, under @ts-expect-error, what they must refuse.
+import { load, outcomeCodes, type CheckKind, type Layout, type Reason } from 'diradez';
+
+const dz = await load();
+
+const valid: boolean = dz.isValid('A123456789', 'resident');
+const plain = dz.check('A123456789');
+const message: string = plain.message;
+const verdict: 'correct' | 'wrong' | 'error' = plain.verdict;
+const explained = dz.check('AC00000003', { kind: 'any', explain: true });
+const kind: Layout | null = explained.kind;
+const reason: Reason | null = explained.reason;
+const position3: string | null = explained.position3;
+const desktopExplained = dz.check('A1', { explain: true });
+const region: string | null = desktopExplained.region;
+const many = dz.checkMany(['A1', 'B2'], { kind: 'national' });
+const layoutVerdict: 'correct' | 'wrong' = many[0].verdict;
+const codes: Uint8Array = dz.checkCodes(['A1'], 'any');
+const wrong: 1 = outcomeCodes.wrong;
+const numbers: string[] = dz.generate({ kind: 'resident-old', region: 'A', sex: 'female', count: 3, seed: 7, unique: true });
+const regionLetter: string = dz.regions()[0].letter;
+const kinds: readonly CheckKind[] = dz.kinds.check;
+const single: string = dz.singleNumber({ region: null, sex: 2, seed: 1 });
+const batch: string[] = dz.batch({ region: 'A', sex: 1, count: 5, seed: 1 });
+
+// @ts-expect-error generate has no kind 'resident'
+dz.generate({ kind: 'resident' });
+// @ts-expect-error a sex is 1, 2, 'male', 'female' or 'any'
+dz.generate({ sex: 3 });
+// @ts-expect-error check has no kind 'desk'
+dz.isValid('A1', 'desk');
+// @ts-expect-error a text is a string
+dz.check(12);
+// @ts-expect-error the desktop check has no kind field
+dz.check('A1').kind;
+// @ts-expect-error without explain there is no reason
+dz.check('A1', { kind: 'any' }).reason;
+// @ts-expect-error texts are an array
+dz.checkMany('A123456789');
+
+console.log(valid, message, verdict, kind, reason, position3, region, layoutVerdict, codes, wrong, numbers);
+console.log(regionLetter, kinds, single, batch);

@@ -1,0 +1,265 @@
+// The npm package diradez as a user gets it: its npm pack tarball installed into an empty
+// folder with no registry, loaded by import and by require, held against diradez-cli of the
+// native build on tables of texts, options and seeds, its input contract, and its types under
+// tsc --strict.
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+
+import {
+    checkCases,
+    cli,
+    expectedCheck,
+    layoutCases,
+    longTexts,
+    mixedTexts,
+    nativeCheck,
+    nativeGenerate,
+    nativeNumbers,
+    nativeRegions,
+    stirredNumbers,
+} from './native.mjs';
+
+const root = path.resolve(import.meta.dirname, '../..');
+const projectVersion = /project\(diradez VERSION ([0-9.]+)/.exec(readFileSync(path.join(root, 'CMakeLists.txt')))[1];
+const version = projectVersion.split('.').length === 2 ? `${projectVersion}.0` : projectVersion;
+const tarball = process.env.DIRADEZ_PACKAGE || path.join(root, `build/wasm/diradez-${version}.tgz`);
+
+let folder;
+let installed;
+let dz;
+
+before(async () => {
+    folder = mkdtempSync(path.join(os.tmpdir(), 'diradez-package-'));
+    writeFileSync(path.join(folder, 'package.json'), '{"private": true}\n');
+    execFileSync('npm', ['install', '--offline', '--no-audit', '--no-fund', '--silent', tarball], { cwd: folder });
+    installed = path.join(folder, 'node_modules/diradez');
+    ({ load: dz } = await import(pathToFileURL(path.join(installed, 'diradez.mjs')).href));
+    dz = await dz();
+});
+
+after(() => {
+    if (folder) rmSync(folder, { recursive: true, force: true });
+});
+
+// Runs a script with node in the folder the package is installed in.
+function nodeIn(args) {
+    const run = spawnSync(process.execPath, args, { cwd: folder, encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    return JSON.parse(run.stdout);
+}
+
+// Whether diradez-cli check takes --kind kind (a usage error exits with 2).
+function cliChecksKind(kind) {
+    return spawnSync(cli, ['check', '--kind', kind], { input: '' }).status !== 2;
+}
+
+const allTexts = () => [...checkCases, ...layoutCases, ...stirredNumbers(), ...mixedTexts(3000)];
+
+describe('the package', () => {
+    test('installs from its tarball offline, and works by import and by require', () => {
+        const script = (loader) =>
+            `${loader}.then(({ load }) => load()).then((dz) => console.log(JSON.stringify(` +
+            `[dz.isValid('A123456789'), dz.check('A800000014', { kind: 'any' }).kind])))`;
+        const expected = [true, 'resident-new'];
+        assert.deepEqual(nodeIn(['--input-type=module', '-e', script("import('diradez')")]), expected);
+        assert.deepEqual(nodeIn(['--input-type=commonjs', '-e', script("Promise.resolve(require('diradez'))")]), expected);
+        assert.deepEqual(
+            nodeIn(['--input-type=module', '-e', "import { outcomeCodes } from 'diradez'; console.log(JSON.stringify(outcomeCodes))"]),
+            { correct: 0, wrong: 1, error: 2 },
+        );
+    });
+
+    test('names itself, its version, entry points, files and licence, with no dependencies', () => {
+        const manifest = JSON.parse(readFileSync(path.join(installed, 'package.json'), 'utf8'));
+        assert.equal(manifest.name, 'diradez');
+        assert.equal(manifest.version, version);
+        assert.equal(manifest.license, 'MIT');
+        assert.equal(manifest.sideEffects, false);
+        assert.equal(manifest.types, './diradez.d.ts');
+        assert.deepEqual(manifest.exports['.'], {
+            types: './diradez.d.ts',
+            import: './diradez.mjs',
+            require: './diradez.cjs',
+        });
+        assert.equal(manifest.dependencies, undefined);
+        const packed = execFileSync('tar', ['-tzf', tarball], { encoding: 'utf8' }).trim().split('\n').sort();
+        assert.deepEqual(packed, [
+            'package/LICENSE',
+            'package/README.md',
+            'package/diradez.cjs',
+            'package/diradez.d.ts',
+            'package/diradez.mjs',
+            'package/package.json',
+        ]);
+    });
+
+    test('check and checkMany give the lines of diradez-cli check --format json for every kind, with and without --explain', (t) => {
+        const texts = allTexts();
+        for (const kind of [undefined, ...dz.kinds.check]) {
+            if (kind && !cliChecksKind(kind)) {
+                t.diagnostic(`diradez-cli check refuses --kind ${kind}: not compared`);
+                continue;
+            }
+            for (const explain of [false, true]) {
+                const options = { kind, explain };
+                const name = JSON.stringify(options);
+                const expected = expectedCheck(texts, options);
+                const many = dz.checkMany(texts, kind === undefined ? { explain } : options);
+                for (let i = 0; i < texts.length; i++) {
+                    assert.deepEqual(many[i], expected[i], `${name} ${JSON.stringify(texts[i].slice(0, 40))}`);
+                }
+                const single = texts.map((text) => (explain ? dz.check(text, options) : dz.check(text, { kind })));
+                assert.deepEqual(single, expected, name);
+                assert.deepEqual(
+                    texts.map((text) => dz.isValid(text, kind)),
+                    expected.map((line) => line.verdict === 'correct'),
+                    name,
+                );
+            }
+        }
+        assert.deepEqual(dz.kinds.check, ['desktop', 'national', 'resident-new', 'resident-old', 'resident', 'any']);
+        assert.deepEqual(dz.check('A12 '), { input: 'A12 ', verdict: 'error', message: "'12 ' is not a valid integer value" });
+    });
+
+    test('checkCodes gives the verdicts of diradez-cli check over many rounds, long texts too', () => {
+        const numbers = nativeNumbers(['batch A 1 7 20000', 'batch O 2 8 20000']).flatMap((line) => line.split(' '));
+        const texts = numbers.map((n, i) => (i % 3 === 0 ? `${n.slice(0, 9)}${(Number(n[9]) + 1) % 10}` : n));
+        texts.push(...mixedTexts(5000), ...longTexts, ...stirredNumbers());
+        for (const kind of ['desktop', 'any', 'resident']) {
+            const codes = { correct: 0, wrong: 1, error: 2 };
+            const expected = nativeCheck(texts, { kind }).map((line) => codes[line.verdict]);
+            assert.deepEqual([...dz.checkCodes(texts, kind)], expected, kind);
+        }
+        assert.deepEqual([...dz.checkCodes([])], []);
+    });
+
+    test('generate gives the lines of diradez-cli generate for each kind, region, sex and seed, with and without unique', () => {
+        const requests = [];
+        for (const kind of [undefined, ...dz.kinds.generate]) {
+            for (const [region, sex] of [
+                [undefined, undefined],
+                ['A', 1],
+                ['f', 'female'],
+                ['台北市(A)', 2],
+                ['Z', 'male'],
+                ['any', 'any'],
+            ]) {
+                for (const seed of [0, 7, 2 ** 32 - 1]) requests.push({ kind, region, sex, count: 12, seed });
+            }
+        }
+        // With unique a repeat is drawn again: counts where a region and sex give repeats.
+        for (const kind of dz.kinds.generate) {
+            requests.push({ kind, region: 'B', sex: 2, count: 20000, seed: 5, unique: true });
+            requests.push({ kind, region: 'any', sex: 'any', count: 300, seed: 11, unique: true });
+        }
+        for (const request of requests) {
+            const options = Object.fromEntries(Object.entries(request).filter(([, value]) => value !== undefined));
+            assert.deepEqual(dz.generate(options), nativeGenerate(request), JSON.stringify(request));
+        }
+        assert.deepEqual(dz.generate({ region: 'A', sex: 1, count: 3, seed: 1000 }), [
+            'A101285008',
+            'A127132646',
+            'A115141484',
+        ]);
+        assert.deepEqual(dz.generate({ count: 0, seed: 1 }), []);
+        assert.match(dz.generate()[0], /^[A-Z][12]\d{8}$/);
+    });
+
+    test('regions are the objects of diradez-cli regions --format json', () => {
+        assert.deepEqual(dz.regions(), nativeRegions());
+    });
+
+    test("the page's single numbers and batches are the desktop tool's for each seed, region and sex", () => {
+        const seeds = [0, 1000, 2 ** 31, 2 ** 32 - 1];
+        const states = [
+            ['A', 1],
+            ['I', 2],
+            ['Z', 1],
+            [null, 2],
+        ];
+        const requests = [];
+        const made = [];
+        for (const seed of seeds) {
+            for (const [region, sex] of states) {
+                requests.push(`single ${region ?? '-'} ${sex} ${seed}`, `batch ${region ?? '-'} ${sex} ${seed} 20`);
+                made.push(dz.singleNumber({ region, sex, seed }), dz.batch({ region, sex, count: 20, seed }).join(' '));
+            }
+        }
+        assert.deepEqual(made, nativeNumbers(requests));
+        assert.deepEqual([0, 1999, 1734300000999, 2 ** 32 * 1000 + 5000].map((ms) => dz.clockSeed(ms)), [0, 1, 1734300000, 5]);
+    });
+
+    test('every function refuses a value outside its contract, naming the parameter and the value', () => {
+        const refusals = [
+            [() => dz.isValid(null), TypeError, 'Diradez: text must be a string, not null'],
+            [() => dz.isValid(undefined), TypeError, 'Diradez: text must be a string, not undefined'],
+            [() => dz.isValid(12), TypeError, 'Diradez: text must be a string, not 12'],
+            [() => dz.isValid('A1', 'resident-any'), RangeError, "Diradez: kind 'resident-any' is not one of desktop, national, resident-new, resident-old, resident, any"],
+            [() => dz.check(['A1']), TypeError, 'Diradez: text must be a string, not an array'],
+            [() => dz.check('A1', 'any'), TypeError, "Diradez: options must be an object, not 'any'"],
+            [() => dz.check('A1', { kinds: 'any' }), TypeError, "Diradez: options has no option 'kinds'; its options are kind, explain"],
+            [() => dz.check('A1', { explain: 1 }), TypeError, 'Diradez: explain must be true or false, not 1'],
+            [() => dz.checkMany('A123456789'), TypeError, "Diradez: texts must be an array of strings, not 'A123456789'"],
+            [() => dz.checkMany(['A1', null]), TypeError, 'Diradez: texts[1] must be a string, not null'],
+            [() => dz.checkMany(['A1'], { kind: 'Any' }), RangeError, "Diradez: kind 'Any' is not one of desktop, national, resident-new, resident-old, resident, any"],
+            [() => dz.checkCodes(new Set(['A1'])), TypeError, 'Diradez: texts must be an array of strings, not an object'],
+            [() => dz.checkCodes([1]), TypeError, 'Diradez: texts[0] must be a string, not 1'],
+            [() => dz.generate({ kind: 'resident' }), RangeError, "Diradez: kind 'resident' is not one of national, resident-new, resident-old"],
+            [() => dz.generate({ region: '1' }), RangeError, "Diradez: region '1' is not a letter A-Z, a name from regions(), or 'any'"],
+            [() => dz.generate({ region: 'AB' }), RangeError, "Diradez: region 'AB' is not a letter A-Z, a name from regions(), or 'any'"],
+            [() => dz.generate({ sex: 3 }), RangeError, "Diradez: sex 3 is not one of 1, 2, 'male', 'female', 'any'"],
+            [() => dz.generate({ sex: null }), RangeError, "Diradez: sex null is not one of 1, 2, 'male', 'female', 'any'"],
+            [() => dz.generate({ count: -1 }), RangeError, 'Diradez: count -1 is not a whole number from 0 to 1000000'],
+            [() => dz.generate({ count: 1.5 }), RangeError, 'Diradez: count 1.5 is not a whole number from 0 to 1000000'],
+            [() => dz.generate({ count: '5' }), RangeError, "Diradez: count '5' is not a whole number from 0 to 1000000"],
+            [() => dz.generate({ count: 1000001 }), RangeError, 'Diradez: count 1000001 is not a whole number from 0 to 1000000'],
+            [() => dz.generate({ seed: NaN }), RangeError, 'Diradez: seed NaN is not a whole number from 0 to 4294967295'],
+            [() => dz.generate({ seed: 'abc' }), RangeError, "Diradez: seed 'abc' is not a whole number from 0 to 4294967295"],
+            [() => dz.generate({ seed: -1 }), RangeError, 'Diradez: seed -1 is not a whole number from 0 to 4294967295'],
+            [() => dz.generate({ seed: 2 ** 32 }), RangeError, 'Diradez: seed 4294967296 is not a whole number from 0 to 4294967295'],
+            [() => dz.generate({ unique: 'yes' }), TypeError, "Diradez: unique must be true or false, not 'yes'"],
+            [() => dz.generate({ letter: 'A' }), TypeError, "Diradez: options has no option 'letter'; its options are kind, region, sex, count, seed, unique"],
+            [() => dz.batch({ region: 'A', sex: 12, count: 5, seed: 1 }), RangeError, 'Diradez: sex 12 is not 1 or 2'],
+            [() => dz.batch({ region: 'any', sex: 1, count: 5, seed: 1 }), RangeError, "Diradez: region 'any' is not a letter A-Z, a name from regions(), or null"],
+            [() => dz.singleNumber({ region: 'A', sex: 1, seed: -5 }), RangeError, 'Diradez: seed -5 is not a whole number from 0 to 4294967295'],
+            [() => dz.clockSeed('now'), RangeError, "Diradez: milliseconds 'now' is not a finite number"],
+        ];
+        for (const [call, type, message] of refusals) {
+            assert.throws(call, (error) => {
+                assert.equal(error.constructor, type, `${error.name}: ${error.message}`);
+                assert.equal(error.message, message);
+                return true;
+            });
+        }
+    });
+
+    test('load() rejects, and never throws, where the engine has no WebAssembly', () => {
+        const script =
+            "delete globalThis.WebAssembly; import('diradez').then(({ load }) => { let promise; " +
+            "try { promise = load(); } catch (error) { console.log(JSON.stringify('threw ' + error.message)); return; } " +
+            "promise.then(() => console.log('\"loaded\"'), (error) => console.log(JSON.stringify(error.message))); })";
+        assert.equal(
+            nodeIn(['--input-type=module', '-e', script]),
+            'Diradez: this JavaScript engine has no WebAssembly, which the rules need',
+        );
+    });
+
+    test('its types hold a consumer under tsc --strict, and refuse wrong kinds, sexes and results', () => {
+        copyFileSync(path.join(import.meta.dirname, 'package_consumer.mts'), path.join(folder, 'consumer.mts'));
+        writeFileSync(
+            path.join(folder, 'tsconfig.json'),
+            JSON.stringify({
+                compilerOptions: { strict: true, noEmit: true, module: 'nodenext', moduleResolution: 'nodenext', target: 'es2022', types: [] },
+                files: ['consumer.mts'],
+            }),
+        );
+        const tsc = path.join(import.meta.dirname, 'node_modules/typescript/bin/tsc');
+        const run = spawnSync(process.execPath, [tsc, '--strict', '--noEmit', '-p', folder], { encoding: 'utf8' });
+        assert.equal(run.status, 0, run.stdout + run.stderr);
+    });
+});

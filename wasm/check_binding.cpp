@@ -1,0 +1,242 @@
+// Checking for the package's JavaScript (diradez.js): texts arrive as the UTF-16 units of
+// JavaScript strings, written by diradez.js straight into buffers here, and are checked as the
+// UTF-8 that diradez-cli would read (a lone surrogate as U+FFFD, as TextEncoder writes it).
+// A kind travels as the set of layouts it asks for; 0 is the desktop tool's check.
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <diradez/bulk_check.h>
+#include <diradez/check.h>
+#include <diradez/explanation.h>
+#include <diradez/integer_conversion.h>
+#include <diradez/layout.h>
+#include <diradez/layout_check.h>
+
+#include "result_text.h"
+
+namespace {
+
+// diradez.js reads outcomes by these codes (outcomeCodes).
+static_assert(static_cast<int>(diradez::Outcome::correct) == 0 && static_cast<int>(diradez::Outcome::wrong) == 1 &&
+              static_cast<int>(diradez::Outcome::conversionFailed) == 2);
+static_assert(diradez::kLayoutCount < 4 && static_cast<int>(diradez::LayoutFault::checkDigit) < 8);
+
+std::vector<char16_t> units;
+std::vector<std::uint32_t> ends;
+std::vector<std::uint8_t> codes;
+std::vector<char> bytes;
+// The UTF-8 of the last text checked alone; it only grows.
+std::vector<char> utf8;
+std::size_t utf8Length = 0;
+
+const diradez::BulkChecker& desktopChecker() {
+    static const diradez::BulkChecker instance;
+    return instance;
+}
+
+// One checker for each set of layouts a kind can ask for.
+const diradez::LayoutChecker& layoutChecker(std::uint32_t layouts) {
+    static const auto checkers = [] {
+        std::array<diradez::LayoutChecker, diradez::kAllLayouts + 1> all;
+        for (std::size_t set = 0; set < all.size(); ++set)
+            all[set] = diradez::LayoutChecker(diradez::LayoutSet(set));
+        return all;
+    }();
+    return checkers[layouts & diradez::kAllLayouts];
+}
+
+// The UTF-8 of length units from text, in one buffer reused by every call.
+std::string_view utf8Of(const char16_t* text, std::size_t length) {
+    if (utf8.size() < length * 3) utf8.resize(length * 3);
+    char* out = utf8.data();
+    for (std::size_t i = 0; i < length; ++i) {
+        char32_t code = text[i];
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            const bool pair = code <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            code = pair ? 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00) : 0xFFFD;
+        }
+        if (code < 0x80) {
+            *out++ = static_cast<char>(code);
+        } else if (code < 0x800) {
+            *out++ = static_cast<char>(0xC0 | code >> 6);
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | code >> 12);
+            *out++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | code >> 18);
+            *out++ = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    utf8Length = static_cast<std::size_t>(out - utf8.data());
+    return {utf8.data(), utf8Length};
+}
+
+// A layout judgement in five bits: the layout in bits 0 and 1 (kLayoutCount for none), the
+// fault above them.
+std::uint32_t judgementCode(const diradez::LayoutJudgement& judgement) {
+    const unsigned layout = judgement.layout ? static_cast<unsigned>(*judgement.layout) : diradez::kLayoutCount;
+    return layout | static_cast<unsigned>(judgement.fault) << 2;
+}
+
+// The verdict code of a text: the desktop check's outcome, or the layouts' judgement code.
+std::uint32_t verdictCode(std::string_view text, std::uint32_t layouts) {
+    if (layouts == 0) return static_cast<std::uint32_t>(desktopChecker().check(text));
+    return judgementCode(layoutChecker(layouts).judge(text));
+}
+
+// What --explain adds, above a verdict code's low byte: the region in bits 8 to 12; for the
+// desktop check what position 2 tells in bits 13 to 15; for the layouts the sex in bits 13 to
+// 15, the holder in bits 16 to 18 and what position 3 holds in bits 19 and 20.
+std::uint32_t explanationCode(std::string_view text, std::uint32_t layouts) {
+    if (layouts == 0) {
+        const diradez::DesktopExplanation explanation = diradez::explainDesktop(text);
+        return static_cast<std::uint32_t>(explanation.region) << 8 | static_cast<std::uint32_t>(explanation.position2)
+                                                                         << 13;
+    }
+    const diradez::LayoutExplanation explanation = diradez::explainLayout(text);
+    return static_cast<std::uint32_t>(explanation.region) << 8 | static_cast<std::uint32_t>(explanation.sex) << 13 |
+           static_cast<std::uint32_t>(explanation.position2) << 16 |
+           static_cast<std::uint32_t>(explanation.position3) << 19;
+}
+static_assert(diradez::kRegionCount < 32 && diradez::kDesktopPositionTwoCount <= 8 && diradez::kSexCount <= 8 &&
+              diradez::kHolderCount <= 8 && diradez::kPositionThreeCount <= 4);
+
+// The explanation tables diradez.js reads words from, by number.
+enum ExplanationTable { regions, desktopPositionTwo, sexes, holders, positionThree };
+
+// codes[i] = the outcome of text i of count, text i being textOf(start, ends[i]) where start is
+// the end of the one before.
+template <typename TextOf>
+void outcomeEach(std::uint32_t count, std::uint32_t layouts, TextOf textOf) {
+    std::uint32_t start = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t code = verdictCode(textOf(start, ends[i]), layouts);
+        codes[i] = static_cast<std::uint8_t>(layouts == 0 ? code : code >> 2 != 0);
+        start = ends[i];
+    }
+}
+
+template <typename Item>
+Item* room(std::vector<Item>& buffer, std::uint32_t capacity) {
+    if (buffer.size() < capacity) buffer.resize(capacity);
+    return buffer.data();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Buffers of at least capacity items for diradez.js to write texts and read codes; a larger
+// capacity may move them.
+EMSCRIPTEN_KEEPALIVE char16_t* diradez_units(std::uint32_t capacity) {
+    return room(units, capacity);
+}
+
+EMSCRIPTEN_KEEPALIVE char* diradez_bytes(std::uint32_t capacity) {
+    return room(bytes, capacity);
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t* diradez_ends(std::uint32_t capacity) {
+    return room(ends, capacity);
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint8_t* diradez_codes(std::uint32_t capacity) {
+    return room(codes, capacity);
+}
+
+// The verdict code of the text of length units at the front of the units buffer, as
+// diradez-cli check --kind does for the kind's set of layouts (0 for desktop); with explain,
+// the explanation's code above it.
+EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_check_text(std::uint32_t length, std::uint32_t layouts, int explain) {
+    const std::string_view text = utf8Of(units.data(), length);
+    const std::uint32_t code = verdictCode(text, layouts);
+    return explain ? code | explanationCode(text, layouts) : code;
+}
+
+// How many values an explanation table has.
+EMSCRIPTEN_KEEPALIVE int diradez_explanation_count(int table) {
+    switch (static_cast<ExplanationTable>(table)) {
+        case regions:
+            return diradez::kRegionCount + 1;
+        case desktopPositionTwo:
+            return diradez::kDesktopPositionTwoCount;
+        case sexes:
+            return diradez::kSexCount;
+        case holders:
+            return diradez::kHolderCount;
+        case positionThree:
+            return diradez::kPositionThreeCount;
+    }
+    return 0;
+}
+
+// The words of a value of an explanation table, as diradez-cli check --explain writes them;
+// empty where it writes null.
+EMSCRIPTEN_KEEPALIVE const char* diradez_explanation_word(int table, int value) {
+    std::string_view word;
+    switch (static_cast<ExplanationTable>(table)) {
+        case regions:
+            word = diradez::regionWord(value);
+            break;
+        case desktopPositionTwo:
+            word = diradez::explanationWord(static_cast<diradez::DesktopPositionTwo>(value));
+            break;
+        case sexes:
+            word = diradez::explanationWord(static_cast<diradez::Sex>(value));
+            break;
+        case holders:
+            word = diradez::explanationWord(static_cast<diradez::Holder>(value));
+            break;
+        case positionThree:
+            word = diradez::explanationWord(static_cast<diradez::PositionThree>(value));
+            break;
+    }
+    return keepResult(std::string(word));
+}
+
+// What the desktop check says of the last text checked when its rest is no integer.
+EMSCRIPTEN_KEEPALIVE const char* diradez_conversion_message() {
+    return keepResult(diradez::conversionMessage(diradez::restAfterLetter(std::string_view(utf8.data(), utf8Length))));
+}
+
+// Checks count texts lying back to back in the units buffer, text i ending at ends[i]: codes[i]
+// becomes its outcome, 0 (correct), 1 (wrong) or 2 (the desktop check's rest is no integer).
+EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t layouts) {
+    outcomeEach(count, layouts,
+                [](std::uint32_t start, std::uint32_t end) { return utf8Of(units.data() + start, end - start); });
+}
+
+// As diradez_check_codes, for texts of ASCII lying back to back in the bytes buffer: diradez.js
+// writes them there in one go.
+EMSCRIPTEN_KEEPALIVE void diradez_check_byte_codes(std::uint32_t count, std::uint32_t layouts) {
+    outcomeEach(count, layouts, [](std::uint32_t start, std::uint32_t end) {
+        return std::string_view(bytes.data() + start, end - start);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {
+    return diradez::kLayoutFaultCount;
+}
+
+// A reason for wrong by fault code ("length" ... "check-digit"); empty for none.
+EMSCRIPTEN_KEEPALIVE const char* diradez_fault_name(int fault) {
+    return keepResult(std::string(diradez::faultName(static_cast<diradez::LayoutFault>(fault))));
+}
+
+// The verdict messages of the desktop check: correct, then wrong.
+EMSCRIPTEN_KEEPALIVE const char* diradez_verdict_message(int wrong) {
+    return keepResult(
+        std::string(diradez::verdictMessage(wrong ? diradez::Verdict::wrong : diradez::Verdict::correct)));
+}
+
+}  // extern "C"
