@@ -20,6 +20,8 @@
 //   layout_check.h        LayoutChecker: judgeLayout's judgements, fast
 //   layout_generate.h     LayoutRequest: drawLayoutNumber(), and drawLayout(), writeLayoutNumber()
 //                         for numbers by the million
+//   explanation.h         explainDesktop(), explainLayout(), explanationWord(): what check
+//                         --explain tells of a text's positions, in its words
 #pragma once
 
 #include "diradez/bulk_check.h"
@@ -28,6 +30,7 @@
 #include "diradez/clock.h"
 #include "diradez/conversion_scanner.h"
 #include "diradez/draw_stream.h"
+#include "diradez/explanation.h"
 #include "diradez/generate.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/layout.h"
