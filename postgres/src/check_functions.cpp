@@ -8,6 +8,7 @@
 #include "check_kind.h"
 #include "diradez/bulk_check.h"
 #include "diradez/check.h"
+#include "diradez/explanation.h"
 #include "diradez/integer_conversion.h"
 #include "postgres.h"
 #include "sql_text.h"
@@ -37,23 +38,16 @@ struct Field {
         data = value.data();
         length = value.size();
     }
+
+    // An explanation's words; none (empty) stays NULL, as the command line's JSON has null.
+    void setWords(std::string_view words) {
+        if (!words.empty()) set(words);
+    }
 };
 using CheckRow = std::array<Field, kColumns>;
 
-std::string_view outcomeWord(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::correct:
-            return "correct";
-        case Outcome::wrong:
-            return "wrong";
-        case Outcome::conversionFailed:
-            break;
-    }
-    return "error";
-}
-
 // The desktop check's fields; a conversion message goes into messageRoom, which holds it.
-void checkAsDesktop(std::string_view id, char* messageRoom, CheckRow& row) {
+void checkAsDesktop(std::string_view id, bool explain, char* messageRoom, CheckRow& row) {
     const Outcome outcome = desktopChecker().check(id);
     row[kVerdict].set(outcomeWord(outcome));
     if (outcome == Outcome::conversionFailed) {
@@ -63,22 +57,32 @@ void checkAsDesktop(std::string_view id, char* messageRoom, CheckRow& row) {
     } else {
         row[kMessage].set(verdictMessage(outcome == Outcome::correct ? Verdict::correct : Verdict::wrong));
     }
+    if (!explain) return;
+    const DesktopExplanation explanation = explainDesktop(id);
+    row[kRegion].setWords(regionWord(explanation.region));
+    row[kPositionTwo].setWords(explanationWord(explanation.position2));
 }
 
-void checkAsLayouts(std::string_view id, LayoutSet layouts, CheckRow& row) {
+void checkAsLayouts(std::string_view id, LayoutSet layouts, bool explain, CheckRow& row) {
     const LayoutJudgement judgement = layoutChecker(layouts).judge(id);
     row[kVerdict].set(judgement.valid() ? "correct" : "wrong");
     if (judgement.layout) row[kKind].set(layoutName(*judgement.layout));
+    if (!explain) return;
+    const LayoutExplanation explanation = explainLayout(id);
+    row[kRegion].setWords(regionWord(explanation.region));
+    row[kSex].setWords(explanationWord(explanation.sex));
+    row[kReason].setWords(faultName(judgement.fault));
+    row[kPositionTwo].setWords(explanationWord(explanation.position2));
+    row[kPositionThree].setWords(explanationWord(explanation.position3));
 }
 
 CheckRow checkRow(std::string_view id, std::string_view kind, bool explain, char* messageRoom) {
-    static_cast<void>(explain);
     CheckRow row{};
     row[kInput].set(id);
     if (const std::optional<LayoutSet> layouts = parseCheckKind(kind)) {
-        checkAsLayouts(id, *layouts, row);
+        checkAsLayouts(id, *layouts, explain, row);
     } else {
-        checkAsDesktop(id, messageRoom, row);
+        checkAsDesktop(id, explain, messageRoom, row);
     }
     return row;
 }
