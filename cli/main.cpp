@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "check_command.h"
-#include "generate_command.h"
-#include "output.h"
-#include "platform.h"
-#include "regions_command.h"
-#include "usage_error.h"
+#include "command_line/usage_error.h"
+#include "commands/check_command.h"
+#include "commands/generate_command.h"
+#include "commands/regions_command.h"
+#include "output/standard_output.h"
+#include "platform/platform.h"
 
 namespace diradez::cli {
 namespace {

@@ -21,9 +21,9 @@
 #include "diradez/conversion_scanner.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/layout.h"
-#include "line_reader.h"
-#include "output.h"
-#include "text_escape.h"
+#include "input/line_reader.h"
+#include "output/output.h"
+#include "output/text_escape.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ diradez::cli::Output& reusedOutput(std::size_t which) {
     static std::unique_ptr<diradez::cli::Output> outputs[2];
     std::unique_ptr<diradez::cli::Output>& output = outputs[which];
     if (!output || output->pending().size() > diradez::cli::Output::kBlockSize / 2) {
-        output = std::make_unique<diradez::cli::Output>();
+        output = std::make_unique<diradez::cli::Output>(diradez::cli::Output::kBlockSize, [](std::string_view) {});
     }
     return *output;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "line_reader.h"
+#include "input/line_reader.h"
 #include "run_cli.h"
 
 namespace diradez::cli::testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress.h"
+#include "output/progress.h"
 #include "run_cli.h"
 
 namespace diradez::cli::testing {

@@ -1,5 +1,5 @@
 // The seeded order of generate --unique near the whole space.
-#include "space_shuffle.h"
+#include "generating/space_shuffle.h"
 
 #include <gtest/gtest.h>
 

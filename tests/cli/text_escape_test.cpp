@@ -1,12 +1,12 @@
 // The JSON and CSV escapers byte by byte: every byte value at every place relative to the
 // sixteen-byte blocks that the escapers scan at once.
-#include "text_escape.h"
+#include "output/text_escape.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "output.h"
+#include "output/output.h"
 
 namespace diradez::cli {
 namespace {

@@ -1,0 +1,31 @@
+#include "generating/generate_numbers.h"
+
+#include <algorithm>
+
+#include "generating/drawn_numbers.h"
+#include "generating/number_writer.h"
+#include "generating/redrawn_unique.h"
+#include "generating/shuffled_numbers.h"
+
+namespace diradez::cli {
+
+void generateNumbers(const GenerateOptions& options, std::uint32_t seed, Output& output, const MadeSoFar& madeSoFar) {
+    const MadeSoFar tell = madeSoFar ? madeSoFar : [](std::uint64_t) {};
+    NumberWriter writer(options.format, options.kind, output);
+    writer.writeHeader();
+    if (!options.unique) {
+        for (std::uint64_t first = 0; first < options.count; first += kMadeSoFarStep) {
+            tell(first);
+            writeDrawnNumbers(writer, options, seed, first, std::min(kMadeSoFarStep, options.count - first));
+        }
+        return;
+    }
+    // Redrawing repeats costs little until half the numbers are taken; past that, a shuffle.
+    if (options.count > options.numbersThatExist() / 2) {
+        writeShuffledNumbers(writer, options, seed, tell);
+    } else {
+        writeRedrawnUnique(writer, options, seed, tell);
+    }
+}
+
+}  // namespace diradez::cli

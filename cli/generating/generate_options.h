@@ -1,0 +1,52 @@
+// What a run of generate makes, and what follows from it: how many numbers exist for it and
+// how many draws each of its numbers takes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "diradez/layout.h"
+#include "diradez/layout_generate.h"
+#include "diradez/region.h"
+#include "generating/unique_numbers.h"
+#include "output/format.h"
+
+namespace diradez::cli {
+
+struct GenerateOptions {
+    Layout kind = Layout::national;
+    std::optional<int> region;  // index in the region table; nothing for any
+    std::optional<int> sex;     // 1 or 2; nothing for any
+    std::uint64_t count = 1;
+    bool unique = false;
+    Format format = Format::text;
+
+    LayoutRequest request() const { return {kind, region, sex}; }
+    std::uint64_t regionChoices() const { return region ? 1 : kRegionCount; }
+    std::uint64_t sexChoices() const { return sex ? 1 : 2; }
+
+    // How many numbers the options allow.
+    std::uint64_t numbersThatExist() const {
+        return regionChoices() * sexChoices() * static_cast<std::uint64_t>(variantCount(kind)) *
+               UniqueNumbers::kSerialCount;
+    }
+
+    // Draws each number takes without --unique: the same for every number.
+    std::uint64_t drawsPerNumber() const {
+        return (region ? 0 : 1) + (sex ? 0 : 1) + (variantCount(kind) > 1 ? 1 : 0) + SerialDigits{}.size();
+    }
+};
+
+// Told now and then how many numbers a run has made so far.
+using MadeSoFar = std::function<void(std::uint64_t made)>;
+
+// Numbers made between two calls of MadeSoFar.
+inline constexpr std::uint64_t kMadeSoFarStep = 1 << 16;
+
+inline std::string_view sexWord(int sex) {
+    return sex == 1 ? "male" : "female";
+}
+
+}  // namespace diradez::cli

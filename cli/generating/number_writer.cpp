@@ -1,0 +1,33 @@
+#include "generating/number_writer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generating/generate_options.h"
+
+namespace diradez::cli {
+
+NumberWriter::NumberWriter(Format format, Layout layout, Output& output)
+    : rows_(format,
+            format == Format::text ? std::vector<Column>{{"id"}} : std::vector<Column>{{"id"}, {"region"}, {"sex"}},
+            output),
+      opening_(rows_.plainOpening(0)) {
+    for (int region = 0; region < kRegionCount; ++region) {
+        const Region& row = regionTable()[static_cast<std::size_t>(region)];
+        for (int sex = 1; sex <= 2; ++sex) {
+            for (int variant = 0; variant < variantCount(layout); ++variant) {
+                heads_[headIndex(region, sex, variant)] = numberHead(region, secondCharacter(layout, sex, variant));
+            }
+            std::string tail(rows_.plainClosing());
+            if (format != Format::text) {
+                tail += rows_.constantField(1, std::string_view(&row.letter, 1));
+                tail += rows_.constantField(2, sexWord(sex));
+            }
+            tail += rows_.rowEnd();
+            tails_[tailIndex(region, sex)] = Tail(tail);
+        }
+    }
+}
+
+}  // namespace diradez::cli

@@ -1,0 +1,212 @@
+#include "output/progress.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/platform.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace diradez::cli {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A few times a second: often enough to look alive, rarely enough to cost nothing.
+constexpr auto kDrawInterval = 250ms;
+
+// Standard input's size when it is a regular file, whose read position then tells how far a
+// run has come.
+std::optional<std::uint64_t> regularInputSize() {
+#ifdef _WIN32
+    struct _stati64 status {};
+    if (_fstati64(0, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return std::nullopt;
+#else
+    struct stat status {};
+    if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+#endif
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::uint64_t inputPosition() {
+#ifdef _WIN32
+    const auto position = _lseeki64(0, 0, SEEK_CUR);
+#else
+    const auto position = lseek(STDIN_FILENO, 0, SEEK_CUR);
+#endif
+    return position < 0 ? 0 : static_cast<std::uint64_t>(position);
+}
+
+// 1234567 as "1,234,567".
+std::string grouped(std::uint64_t number) {
+    const std::string digits = std::to_string(number);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+// "950/s", "12.3k/s", "45.6M/s", "1.2G/s".
+std::string rate(double perSecond) {
+    static constexpr struct {
+        double scale;
+        const char* suffix;
+    } kScales[] = {{1e9, "G"}, {1e6, "M"}, {1e3, "k"}};
+    char text[32];
+    for (const auto& scale : kScales) {
+        if (perSecond >= scale.scale) {
+            std::snprintf(text, sizeof text, "%.1f%s/s", perSecond / scale.scale, scale.suffix);
+            return text;
+        }
+    }
+    std::snprintf(text, sizeof text, "%.0f/s", perSecond);
+    return text;
+}
+
+// "0:00:03", "12:34:56".
+std::string clockTime(double seconds) {
+    const auto whole = static_cast<std::uint64_t>(std::max(seconds, 0.0) + 0.5);
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu:%02u:%02u", static_cast<unsigned long long>(whole / 3600),
+                  static_cast<unsigned>(whole / 60 % 60), static_cast<unsigned>(whole % 60));
+    return text;
+}
+
+double secondsOf(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+double perSecond(const ProgressState& state) {
+    const double seconds = secondsOf(state.elapsed);
+    return seconds > 0 ? static_cast<double>(state.done) / seconds : 0;
+}
+
+}  // namespace
+
+std::string progressLine(const ProgressState& state) {
+    std::string line(state.command);
+    line += ": ";
+    line += grouped(state.done);
+    if (state.total) {
+        line += " of ";
+        line += grouped(*state.total);
+    }
+    line += ' ';
+    line += state.items;
+    if (state.share) {
+        char percent[16];
+        std::snprintf(percent, sizeof percent, " (%.1f%%)", 100 * std::clamp(*state.share, 0.0, 1.0));
+        line += percent;
+    }
+    line += ", ";
+    line += rate(perSecond(state));
+    if (state.share && *state.share > 0) {
+        const double seconds = secondsOf(state.elapsed);
+        line += ", ";
+        line += clockTime(seconds / std::min(*state.share, 1.0) - seconds);
+        line += " left";
+    }
+    return line;
+}
+
+std::string summaryLine(const ProgressState& state) {
+    std::string line = "diradez-cli ";
+    line += state.command;
+    line += ": ";
+    line += grouped(state.done);
+    line += ' ';
+    line += state.items;
+    line += " in ";
+    line += clockTime(secondsOf(state.elapsed));
+    line += ", ";
+    line += rate(perSecond(state));
+    return line;
+}
+
+Progress Progress::off() {
+    return Progress();
+}
+
+Progress::Progress(std::string_view command, std::string_view items)
+    : on_(true), command_(command), items_(items), start_(Clock::now()), nextDraw_(start_ + kDrawInterval) {}
+
+Progress Progress::ofCount(std::string_view command, std::string_view items, std::uint64_t total) {
+    Progress progress(command, items);
+    progress.total_ = total;
+    return progress;
+}
+
+Progress Progress::ofInput(std::string_view command, std::string_view items) {
+    Progress progress(command, items);
+    progress.inputSize_ = regularInputSize();
+    if (progress.inputSize_) {
+        progress.inputStart_ = std::min(inputPosition(), *progress.inputSize_);
+        *progress.inputSize_ -= progress.inputStart_;
+    }
+    return progress;
+}
+
+ProgressState Progress::stateAt(std::uint64_t done, Clock::time_point now) const {
+    ProgressState state{command_, items_, done, total_, std::nullopt, now - start_};
+    if (total_) {
+        state.share = *total_ == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(*total_);
+    } else if (inputSize_) {
+        const std::uint64_t read = std::max(inputPosition(), inputStart_) - inputStart_;
+        state.share = *inputSize_ == 0 ? 1.0 : static_cast<double>(read) / static_cast<double>(*inputSize_);
+    }
+    return state;
+}
+
+void Progress::updateNow(std::uint64_t done) {
+    const Clock::time_point now = Clock::now();
+    if (now < nextDraw_) return;
+    nextDraw_ = now + kDrawInterval;
+    const std::string line = progressLine(stateAt(done, now));
+    // Spaces cover what is left of a longer line drawn before.
+    const std::size_t width = std::max(line.size(), drawnWidth_);
+    std::string text = "\r";
+    text += line;
+    text.append(width - line.size(), ' ');
+    write(text);
+    drawnWidth_ = line.size();
+}
+
+Progress::~Progress() {
+    if (on_ && drawnWidth_ > 0) write(clearing());
+}
+
+std::string Progress::clearing() const {
+    if (drawnWidth_ == 0) return {};
+    std::string text = "\r";
+    text.append(drawnWidth_, ' ');
+    text += '\r';
+    return text;
+}
+
+void Progress::finish(std::uint64_t done) {
+    if (!on_) return;
+    std::string text = clearing();
+    text += summaryLine(stateAt(done, Clock::now()));
+    text += '\n';
+    write(text);
+    on_ = false;
+}
+
+void Progress::write(std::string_view text) {
+    try {
+        writeAll(Stream::error, text);
+    } catch (const std::exception&) {
+        on_ = false;
+    }
+}
+
+}  // namespace diradez::cli

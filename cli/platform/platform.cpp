@@ -1,0 +1,122 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+// After windows.h, which it needs.
+#include <shellapi.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace diradez::cli {
+namespace {
+
+#ifdef _WIN32
+using IoSize = unsigned int;
+
+int streamFd(Stream stream) {
+    return stream == Stream::output ? 1 : 2;
+}
+
+std::string toUtf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return {};
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    result.pop_back();  // the terminating NUL
+    return result;
+}
+#else
+using IoSize = std::size_t;
+
+int streamFd(Stream stream) {
+    return stream == Stream::output ? STDOUT_FILENO : STDERR_FILENO;
+}
+#endif
+
+// Large enough that a read or write call is worth its cost, small enough for every platform's
+// size type.
+constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
+
+}  // namespace
+
+#ifdef _WIN32
+ConsoleSession::ConsoleSession() {
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) {
+        previousCodePage_ = GetConsoleOutputCP();
+        SetConsoleOutputCP(CP_UTF8);
+    }
+}
+
+ConsoleSession::~ConsoleSession() {
+    if (previousCodePage_ != 0) SetConsoleOutputCP(previousCodePage_);
+}
+
+std::vector<std::string> utf8Arguments(int, char**) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr)
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                "cannot read the command line");
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(toUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+#else
+ConsoleSession::ConsoleSession() = default;
+ConsoleSession::~ConsoleSession() = default;
+
+std::vector<std::string> utf8Arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+#endif
+
+std::size_t readInput(char* buffer, std::size_t size) {
+    for (;;) {
+#ifdef _WIN32
+        const int got = _read(0, buffer, static_cast<IoSize>(std::min(size, kMaxTransfer)));
+#else
+        const ssize_t got = read(STDIN_FILENO, buffer, std::min(size, kMaxTransfer));
+#endif
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "cannot read standard input");
+    }
+}
+
+void writeAll(Stream stream, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto chunk = static_cast<IoSize>(std::min(bytes.size(), kMaxTransfer));
+#ifdef _WIN32
+        const int written = _write(streamFd(stream), bytes.data(), chunk);
+#else
+        const ssize_t written = write(streamFd(stream), bytes.data(), chunk);
+#endif
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throw std::system_error(errno, std::generic_category(),
+                                    stream == Stream::output ? "cannot write the output" : "cannot write errors");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::uint32_t subSecondSeed() {
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+}  // namespace diradez::cli
