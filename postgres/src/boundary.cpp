@@ -32,7 +32,26 @@ void raiseFailure(const Failure& failure) {
         case Failure::Kind::internal:
             ereport(ERROR, (errcode(ERRCODE_INTERNAL_ERROR), errmsg("diradez: %s", failure.message)));
             break;
+        case Failure::Kind::postgres:
+            ReThrowError(failure.postgresError);
     }
+}
+
+void runPostgres(void (*work)(void* context), void* context) {
+    const MemoryContext callerContext = CurrentMemoryContext;
+    ErrorData* volatile error = nullptr;
+    PG_TRY();
+    {
+        work(context);
+    }
+    PG_CATCH();
+    {
+        MemoryContextSwitchTo(callerContext);
+        error = CopyErrorData();
+        FlushErrorState();
+    }
+    PG_END_TRY();
+    if (error != nullptr) throw PostgresError(error);
 }
 
 }  // namespace diradez::postgres
