@@ -1,9 +1,7 @@
 #include "checking/check_writer.h"
 
-#include <iterator>
-#include <optional>
-
 #include "diradez/check.h"
+#include "diradez/explanation.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/region.h"
 
@@ -12,27 +10,12 @@ namespace {
 
 enum : std::size_t { kInput, kVerdict, kMessage, kRegion, kPositionTwo };
 
-std::string_view outcomeWord(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::correct:
-            return "correct";
-        case Outcome::wrong:
-            return "wrong";
-        case Outcome::conversionFailed:
-            break;
-    }
-    return "error";
-}
-
 std::vector<Column> columnsOf(bool explain) {
-    std::vector<Column> columns{{"input"}, {"verdict"}, {"message"}};
-    if (explain) columns.insert(columns.end(), {{"region", "no region"}, {"position2"}});
+    const auto& names = kDesktopFieldNames;
+    std::vector<Column> columns{{names[kInput]}, {names[kVerdict]}, {names[kMessage]}};
+    if (explain) columns.insert(columns.end(), {{names[kRegion], "no region"}, {names[kPositionTwo]}});
     return columns;
 }
-
-constexpr std::string_view kPositionTwoWords[] = {
-    "missing", "male", "female", "resident certificate", "unassigned", "not a digit",
-};
 
 // At most `limit` bytes from the front of text, not ending inside a UTF-8 character.
 std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
@@ -64,19 +47,18 @@ CheckWriter::CheckWriter(Format format, bool explain, Output& output)
                            std::string(rows_.rowEnd()));
     }
     if (!explain_) return;
-    regionFields_ = rows_.constantFields(kRegion, kRegionCount + 1, [](std::size_t index) {
-        const std::optional<Region> region = regionAt(static_cast<int>(index));
-        return region ? region->listText : std::string_view();
+    regionFields_ = rows_.constantFields(kRegion, kRegionCount + 1,
+                                         [](std::size_t index) { return regionWord(static_cast<int>(index)); });
+    positionTwoFields_ = rows_.constantFields(kPositionTwo, kDesktopPositionTwoCount, [](std::size_t meaning) {
+        return explanationWord(static_cast<DesktopPositionTwo>(meaning));
     });
-    positionTwoFields_ = rows_.constantFields(kPositionTwo, std::size(kPositionTwoWords),
-                                              [](std::size_t meaning) { return kPositionTwoWords[meaning]; });
 }
 
 void CheckWriter::writeLine(std::string_view text, Outcome outcome) {
     const std::string message =
         outcome == Outcome::conversionFailed ? conversionMessage(restAfterLetter(text)) : std::string();
     rows_.field(kInput, text);
-    writeOutcome(outcome, message, explain_ ? explain(text) : Explanation{});
+    writeOutcome(outcome, message, explain_ ? explainDesktop(text) : DesktopExplanation{});
 }
 
 void CheckWriter::longLineStart(std::string_view head) {
@@ -85,7 +67,7 @@ void CheckWriter::longLineStart(std::string_view head) {
     scanner_.feed(rest);
     quotedRest_.assign(cutAtCharacter(rest, kQuotedRestLimit));
     restLength_ = rest.size();
-    if (explain_) longLineExplanation_ = explain(head);
+    if (explain_) longLineExplanation_ = explainDesktop(head);
     rows_.openField(kInput, head);
 }
 
@@ -106,31 +88,9 @@ void CheckWriter::longLineEnd() {
     }
 }
 
-CheckWriter::Explanation CheckWriter::explain(std::string_view text) {
-    Explanation explanation;
-    if (!text.empty()) explanation.region = regionIndexOf(text.front()).value_or(kRegionCount);
-    const std::string_view rest = restAfterLetter(text);
-    if (rest.empty()) return explanation;
-    switch (rest.front()) {
-        case '1':
-            explanation.position2 = PositionTwo::male;
-            break;
-        case '2':
-            explanation.position2 = PositionTwo::female;
-            break;
-        case '8':
-        case '9':
-            explanation.position2 = PositionTwo::residentCertificate;
-            break;
-        default:
-            explanation.position2 =
-                rest.front() >= '0' && rest.front() <= '9' ? PositionTwo::unassigned : PositionTwo::notADigit;
-            break;
-    }
-    return explanation;
-}
-
-void CheckWriter::writeOutcome(Outcome outcome, std::string_view failureMessage, const Explanation& explanation) {
+void CheckWriter::writeOutcome(Outcome outcome,
+                               std::string_view failureMessage,
+                               const DesktopExplanation& explanation) {
     if (outcome != Outcome::correct) allCorrect_ = false;
     rows_.write(outcomeFields_[static_cast<std::size_t>(outcome)]);
     if (outcome == Outcome::conversionFailed) rows_.field(kMessage, failureMessage);

@@ -9,6 +9,7 @@
 
 #include "diradez/bulk_check.h"
 #include "diradez/conversion_scanner.h"
+#include "diradez/explanation.h"
 #include "diradez/region.h"
 #include "output/fixed_piece.h"
 #include "output/format.h"
@@ -58,18 +59,9 @@ public:
     bool allCorrect() const { return allCorrect_; }
 
 private:
-    // The character after the letter, as --explain tells it.
-    enum class PositionTwo { missing, male, female, residentCertificate, unassigned, notADigit, count };
-
-    struct Explanation {
-        int region = kRegionCount;  // the region's list index; kRegionCount when there is none
-        PositionTwo position2 = PositionTwo::missing;
-    };
-
     void writeLine(std::string_view text, Outcome outcome);
     // failureMessage is the conversion message, used when the outcome is conversionFailed.
-    void writeOutcome(Outcome outcome, std::string_view failureMessage, const Explanation& explanation);
-    static Explanation explain(std::string_view text);
+    void writeOutcome(Outcome outcome, std::string_view failureMessage, const DesktopExplanation& explanation);
 
     Output& output_;
     RowWriter rows_;
@@ -91,7 +83,7 @@ private:
     ConversionScanner scanner_;
     std::string quotedRest_;  // the rest's first kQuotedRestLimit bytes at most
     std::uint64_t restLength_ = 0;
-    Explanation longLineExplanation_;
+    DesktopExplanation longLineExplanation_;
 };
 
 }  // namespace diradez::cli

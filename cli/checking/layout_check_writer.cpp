@@ -1,9 +1,6 @@
 #include "checking/layout_check_writer.h"
 
-#include <algorithm>
-#include <iterator>
-#include <optional>
-
+#include "diradez/explanation.h"
 #include "diradez/region.h"
 
 namespace diradez::cli {
@@ -12,26 +9,24 @@ namespace {
 enum : std::size_t { kInput, kVerdict, kKind, kRegion, kSex, kReason, kPositionTwo, kPositionThree };
 
 std::vector<Column> columnsOf(bool explain) {
-    std::vector<Column> columns{{"input"}, {"verdict"}, {"kind"}};
+    const auto& names = kLayoutFieldNames;
+    std::vector<Column> columns{{names[kInput]}, {names[kVerdict]}, {names[kKind]}};
     if (explain) {
-        columns.insert(columns.end(), {{"region", "no region"}, {"sex"}, {"reason"}, {"position2"}, {"position3"}});
+        columns.insert(columns.end(), {{names[kRegion], "no region"},
+                                       {names[kSex]},
+                                       {names[kReason]},
+                                       {names[kPositionTwo]},
+                                       {names[kPositionThree]}});
     }
     return columns;
 }
 
-// What position 2 tells of the holder, by group (see the check command's help for sources).
-constexpr std::string_view kGroupTexts[] = {
-    "",
-    "national identification number",
-    "resident certificate, format in use since 2021",
-    "Taiwan Area resident certificate: national without household registration, or resident "
-    "of mainland China, Hong Kong or Macau",
-    "alien resident certificate: foreign national",
-};
-
-constexpr std::string_view kPositionThreeTexts[] = {"", "identity category code", "first serial digit"};
-
-constexpr std::string_view kSexWords[] = {"", "male", "female"};
+// The fields of count values of an explanation's enum, each given by its words.
+template <typename Value>
+std::vector<std::string> wordFields(const RowWriter& rows, std::size_t column, int count) {
+    return rows.constantFields(column, static_cast<std::size_t>(count),
+                               [](std::size_t value) { return explanationWord(static_cast<Value>(value)); });
+}
 
 }  // namespace
 
@@ -45,7 +40,7 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
     for (std::size_t layout = 0; layout <= kNoLayout; ++layout) {
         for (const bool valid : {true, false}) {
             const std::size_t index = layout * 2 + (valid ? 0 : 1);
-            verdictFields_[index] = rows_.constantField(kVerdict, valid ? "correct" : "wrong");
+            verdictFields_[index] = rows_.constantField(kVerdict, outcomeWord(valid ? Outcome::correct : Outcome::wrong));
             verdictFields_[index] += layout == kNoLayout
                                          ? rows_.nullField(kKind)
                                          : rows_.constantField(kKind, layoutName(static_cast<Layout>(layout)));
@@ -54,26 +49,22 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
         }
     }
     if (!explain_) return;
-    regionFields_ = rows_.constantFields(kRegion, kRegionCount + 1, [](std::size_t index) {
-        const std::optional<Region> region = regionAt(static_cast<int>(index));
-        return region ? region->listText : std::string_view();
-    });
-    sexFields_ = rows_.constantFields(kSex, std::size(kSexWords), [](std::size_t sex) { return kSexWords[sex]; });
+    regionFields_ = rows_.constantFields(kRegion, kRegionCount + 1,
+                                         [](std::size_t index) { return regionWord(static_cast<int>(index)); });
+    sexFields_ = wordFields<Sex>(rows_, kSex, kSexCount);
     reasonFields_ = rows_.constantFields(kReason, static_cast<std::size_t>(LayoutFault::checkDigit) + 1,
                                          [](std::size_t fault) { return faultName(static_cast<LayoutFault>(fault)); });
-    groupFields_ = rows_.constantFields(kPositionTwo, std::size(kGroupTexts),
-                                        [](std::size_t group) { return kGroupTexts[group]; });
-    positionThreeFields_ = rows_.constantFields(kPositionThree, std::size(kPositionThreeTexts),
-                                                [](std::size_t meaning) { return kPositionThreeTexts[meaning]; });
+    holderFields_ = wordFields<Holder>(rows_, kPositionTwo, kHolderCount);
+    positionThreeFields_ = wordFields<PositionThree>(rows_, kPositionThree, kPositionThreeCount);
 }
 
 void LayoutCheckWriter::writeLine(std::string_view text, const LayoutJudgement& judgement) {
     rows_.field(kInput, text);
-    writeVerdict(judgement, explain_ ? explain(text) : Explanation{});
+    writeVerdict(judgement, explain_ ? explainLayout(text) : LayoutExplanation{});
 }
 
 void LayoutCheckWriter::longLineStart(std::string_view head) {
-    if (explain_) longLineExplanation_ = explain(head);
+    if (explain_) longLineExplanation_ = explainLayout(head);
     rows_.openField(kInput, head);
 }
 
@@ -87,37 +78,14 @@ void LayoutCheckWriter::longLineEnd() {
     writeVerdict({std::nullopt, LayoutFault::length}, longLineExplanation_);
 }
 
-LayoutCheckWriter::Explanation LayoutCheckWriter::explain(std::string_view text) {
-    Explanation explanation;
-    if (text.empty()) return explanation;
-    explanation.region = static_cast<std::size_t>(regionIndexOf(text[0]).value_or(kRegionCount));
-    if (text.size() < 2) return explanation;
-    const std::optional<SecondCharacterMeaning> meaning = secondCharacterMeaning(text[1]);
-    if (!meaning) return explanation;
-    explanation.sex = meaning->sex;
-    switch (meaning->layout) {
-        case Layout::national:
-            explanation.group = Group::national;
-            break;
-        case Layout::residentNew:
-            explanation.group = Group::residentNew;
-            break;
-        case Layout::residentOld:
-            explanation.group = meaning->variant == 0 ? Group::taiwanArea : Group::alien;
-            break;
-    }
-    if (text.size() >= 3) explanation.position3 = meaning->layout == Layout::residentOld ? 2 : 1;
-    return explanation;
-}
-
-void LayoutCheckWriter::writeVerdict(const LayoutJudgement& judgement, const Explanation& explanation) {
+void LayoutCheckWriter::writeVerdict(const LayoutJudgement& judgement, const LayoutExplanation& explanation) {
     rows_.write(verdictFields_[tailIndex(judgement)]);
     if (explain_) {
-        rows_.write(regionFields_[explanation.region]);
+        rows_.write(regionFields_[static_cast<std::size_t>(explanation.region)]);
         rows_.write(sexFields_[static_cast<std::size_t>(explanation.sex)]);
         rows_.write(reasonFields_[static_cast<std::size_t>(judgement.fault)]);
-        rows_.write(groupFields_[static_cast<std::size_t>(explanation.group)]);
-        rows_.write(positionThreeFields_[explanation.position3]);
+        rows_.write(holderFields_[static_cast<std::size_t>(explanation.position2)]);
+        rows_.write(positionThreeFields_[static_cast<std::size_t>(explanation.position3)]);
     }
     rows_.endRow();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "diradez/explanation.h"
 #include "diradez/layout_check.h"
 #include "output/fixed_piece.h"
 #include "output/format.h"
@@ -53,16 +54,6 @@ public:
 private:
     static constexpr std::size_t kNoLayout = kLayoutCount;
 
-    // The holder's group that position 2 tells.
-    enum class Group { none, national, residentNew, taiwanArea, alien, count };
-
-    struct Explanation {
-        std::size_t region = kRegionCount;  // list index; kRegionCount when there is none
-        int sex = 0;                        // 1 male, 2 female, 0 unknown
-        Group group = Group::none;
-        std::size_t position3 = 0;  // 0: no meaning; 1: identity category; 2: serial
-    };
-
     static std::size_t layoutIndex(const LayoutJudgement& judgement) {
         return judgement.layout ? static_cast<std::size_t>(*judgement.layout) : kNoLayout;
     }
@@ -71,8 +62,7 @@ private:
     }
 
     void writeLine(std::string_view text, const LayoutJudgement& judgement);
-    void writeVerdict(const LayoutJudgement& judgement, const Explanation& explanation);
-    static Explanation explain(std::string_view text);
+    void writeVerdict(const LayoutJudgement& judgement, const LayoutExplanation& explanation);
 
     Output& output_;
     RowWriter rows_;
@@ -90,10 +80,10 @@ private:
     std::vector<std::string> regionFields_;  // by list index, then kRegionCount for none
     std::vector<std::string> sexFields_;
     std::vector<std::string> reasonFields_;
-    std::vector<std::string> groupFields_;
+    std::vector<std::string> holderFields_;
     std::vector<std::string> positionThreeFields_;
 
-    Explanation longLineExplanation_;
+    LayoutExplanation longLineExplanation_;
 };
 
 }  // namespace diradez::cli
