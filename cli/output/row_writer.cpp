@@ -3,22 +3,6 @@
 namespace diradez::cli {
 namespace {
 
-// Text form: the field's separator. CSV: the same. JSON: the separator or the row's opening
-// brace, then the quoted name and a colon.
-std::string leadOf(Format format, const std::vector<Column>& columns, std::size_t column) {
-    switch (format) {
-        case Format::text:
-            return column == 0 ? "" : "\t";
-        case Format::csv:
-            return column == 0 ? "" : ",";
-        case Format::json:
-            break;
-    }
-    std::string lead = column == 0 ? "{\"" : ",\"";
-    lead.append(columns[column].name).append("\":");
-    return lead;
-}
-
 // Runs `write` with an Output whose bytes are then returned as a string.
 template <typename Write>
 std::string captured(Write write) {
@@ -30,13 +14,13 @@ std::string captured(Write write) {
 }  // namespace
 
 RowWriter::RowWriter(Format format, std::vector<Column> columns, Output& output)
-    : format_(format), columns_(std::move(columns)), rowEnd_(format == Format::json ? "}\n" : "\n"), output_(output) {
+    : fields_(FormatFields::of(format)), columns_(std::move(columns)), rowEnd_(fields_->rowEnd()), output_(output) {
     for (std::size_t column = 0; column < columns_.size(); ++column)
-        leads_.push_back(leadOf(format_, columns_, column));
+        leads_.push_back(fields_->lead(columns_[column], column == 0));
 }
 
 void RowWriter::writeHeader() {
-    if (format_ != Format::csv) return;
+    if (!fields_->hasHeader()) return;
     for (std::size_t column = 0; column < columns_.size(); ++column) {
         output_.append(leads_[column]);
         output_.append(columns_[column].name);
@@ -47,50 +31,28 @@ void RowWriter::writeHeader() {
 std::string RowWriter::constantField(std::size_t column, std::string_view value) const {
     return captured([&](Output& out) {
         out.append(leads_[column]);
-        appendValue(value, out);
+        fields_->appendValue(value, out);
     });
 }
 
 std::string RowWriter::nullField(std::size_t column) const {
-    switch (format_) {
-        case Format::text:
-            return leads_[column] + std::string(columns_[column].textNull);
-        case Format::csv:
-            break;
-        case Format::json:
-            return leads_[column] + "null";
-    }
-    return leads_[column];
+    return leads_[column] + std::string(fields_->nullValue(columns_[column]));
 }
 
 void RowWriter::field(std::size_t column, std::string_view value) {
     output_.append(leads_[column]);
-    appendValue(value, output_);
-}
-
-void RowWriter::appendValue(std::string_view value, Output& out) const {
-    switch (format_) {
-        case Format::text:
-            out.append(value);
-            break;
-        case Format::csv:
-            appendCsvField(value, out);
-            break;
-        case Format::json:
-            appendJsonString(value, out);
-            break;
-    }
+    fields_->appendValue(value, output_);
 }
 
 void RowWriter::plainField(std::size_t column, std::string_view value) {
     output_.append(leads_[column]);
-    if (format_ == Format::json) output_.append('"');
+    output_.append(fields_->plainQuote());
     output_.append(value);
-    output_.append(plainClosing());
+    output_.append(fields_->plainQuote());
 }
 
 std::string RowWriter::plainOpening(std::size_t column) const {
-    return format_ == Format::json ? leads_[column] + '"' : leads_[column];
+    return leads_[column] + std::string(fields_->plainQuote());
 }
 
 void RowWriter::numberField(std::size_t column, std::string_view digits) {
@@ -100,28 +62,16 @@ void RowWriter::numberField(std::size_t column, std::string_view digits) {
 
 void RowWriter::openField(std::size_t column, std::string_view head) {
     output_.append(leads_[column]);
-    if (format_ == Format::csv) openCsvQuotedField(head, output_);
-    if (format_ == Format::json) output_.append('"');
+    fields_->openField(head, output_);
     fieldPiece(head);
 }
 
 void RowWriter::fieldPiece(std::string_view piece) {
-    switch (format_) {
-        case Format::text:
-            output_.append(piece);
-            break;
-        case Format::csv:
-            appendCsvQuotedPiece(piece, output_);
-            break;
-        case Format::json:
-            escaper_.feed(piece, output_);
-            break;
-    }
+    fields_->fieldPiece(piece, output_);
 }
 
 void RowWriter::closeField() {
-    if (format_ == Format::json) escaper_.finish(output_);
-    if (format_ != Format::text) output_.append('"');
+    fields_->closeField(output_);
 }
 
 }  // namespace diradez::cli

@@ -5,20 +5,16 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "output/format.h"
+#include "output/format_fields.h"
 #include "output/output.h"
-#include "output/text_escape.h"
 
 namespace diradez::cli {
-
-struct Column {
-    std::string_view name;
-    std::string_view textNull = "none";  // how text form writes a missing value
-};
 
 class RowWriter {
 public:
@@ -55,7 +51,7 @@ public:
     // What plainField writes before and after the value, for a caller that puts the value
     // straight into the output.
     std::string plainOpening(std::size_t column) const;
-    std::string_view plainClosing() const { return format_ == Format::json ? "\"" : ""; }
+    std::string_view plainClosing() const { return fields_->plainQuote(); }
     // A field holding a whole number, unquoted in JSON.
     void numberField(std::size_t column, std::string_view digits);
 
@@ -68,15 +64,11 @@ public:
     void endRow() { output_.append(rowEnd_); }
 
 private:
-    // The value escaped as the format needs.
-    void appendValue(std::string_view value, Output& out) const;
-
-    Format format_;
+    std::unique_ptr<FormatFields> fields_;
     std::vector<Column> columns_;
     std::vector<std::string> leads_;  // what comes before each field's value
     std::string rowEnd_;
     Output& output_;
-    JsonStringEscaper escaper_;
 };
 
 }  // namespace diradez::cli

@@ -218,6 +218,15 @@ TEST(Generate, UniqueRefusesMoreThanExist) {
         {{"--count", "520000001"},
          "diradez-cli: --unique: --count 520000001 asks for more numbers than exist: 520000000 for region any and "
          "sex any\n"},
+        {{"--kind", "resident-old", "--region", "A", "--sex", "1", "--count", "20000001"},
+         "diradez-cli: --unique: --count 20000001 asks for more numbers than exist: 20000000 for region A and sex "
+         "male\n"},
+        {{"--kind", "resident-new", "--region", "A", "--sex", "1", "--count", "10000001"},
+         "diradez-cli: --unique: --count 10000001 asks for more numbers than exist: 10000000 for region A and sex "
+         "male\n"},
+        {{"--kind", "resident-old", "--count", "1040000001"},
+         "diradez-cli: --unique: --count 1040000001 asks for more numbers than exist: 1040000000 for region any and "
+         "sex any\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -107,25 +107,6 @@ TEST(GenerateKind, UniqueCountsTheNumbersOfTheKind) {
     ASSERT_EQ(unique.exitCode, 0) << unique.err;
     const std::vector<std::string> numbers = linesOf(unique.out);
     EXPECT_EQ(std::set<std::string>(numbers.begin(), numbers.end()).size(), 20000u);
-
-    struct {
-        std::vector<std::string> arguments;
-        const char* message;
-    } cases[] = {
-        {{"--kind", "resident-old", "--region", "A", "--sex", "1", "--count", "20000001"},
-         "diradez-cli: --unique: --count 20000001 asks for more numbers than exist: 20000000 for region A and sex "
-         "male\n"},
-        {{"--kind", "resident-new", "--region", "A", "--sex", "1", "--count", "10000001"},
-         "diradez-cli: --unique: --count 10000001 asks for more numbers than exist: 10000000 for region A and sex "
-         "male\n"},
-        {{"--kind", "resident-old", "--count", "1040000001"},
-         "diradez-cli: --unique: --count 1040000001 asks for more numbers than exist: 1040000000 for region any and "
-         "sex any\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        expectUsageError(runCli({"generate", "--unique"}, c.arguments), c.message);
-    }
 }
 
 TEST(GenerateKind, BadKindIsAUsageError) {
