@@ -142,9 +142,23 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The layout judgement, position by position: the layouts' rules as a reader would apply them.
-diradez::LayoutJudgement plainJudgement(std::string_view text, diradez::LayoutSet accepted) {
+// The text's characters by the decoding above, a byte that begins none counted as one; each
+// character of several bytes as the byte 0x80, which no position of a layout takes.
+std::string plainCharacters(std::string_view text) {
+    std::string characters;
+    while (!text.empty()) {
+        const std::size_t decoded = decodedLength(text);
+        characters += decoded > 1 ? '\x80' : text[0];
+        text.remove_prefix(decoded > 1 ? decoded : 1);
+    }
+    return characters;
+}
+
+// The layout judgement, character by character: the layouts' rules as a reader would apply them.
+diradez::LayoutJudgement plainJudgement(std::string_view bytes, diradez::LayoutSet accepted) {
     using diradez::LayoutFault;
+    const std::string characters = plainCharacters(bytes);
+    const std::string_view text = characters;
     if (text.size() != 10) return {std::nullopt, LayoutFault::length};
     const char upper = text[0] >= 'a' && text[0] <= 'z' ? static_cast<char>(text[0] - 32) : text[0];
     if (upper < 'A' || upper > 'Z') return {std::nullopt, LayoutFault::regionLetter};

@@ -50,7 +50,7 @@ std::uint8_t judgementCode(const diradez::LayoutJudgement& judgement) {
     const unsigned layout = judgement.layout ? static_cast<unsigned>(*judgement.layout) : diradez::kLayoutCount;
     return static_cast<std::uint8_t>(layout | static_cast<unsigned>(judgement.fault) << 2);
 }
-static_assert(diradez::kLayoutCount < 4 && static_cast<int>(diradez::LayoutFault::checkDigit) < 64);
+static_assert(diradez::kLayoutCount < 4 && diradez::kLayoutFaultCount <= 64);
 
 // The generator state as the page holds it: letter code 0 before a region is chosen.
 diradez::GeneratorState generatorState(int letter, int tens, int units, int sex) {
@@ -171,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_layout_name(int layout) {
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {
-    return static_cast<int>(diradez::LayoutFault::checkDigit) + 1;
+    return diradez::kLayoutFaultCount;
 }
 
 // A reason for wrong by fault code ("length" ... "check-digit"); empty for none.

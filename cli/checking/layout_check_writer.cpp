@@ -52,7 +52,7 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
     regionFields_ = rows_.constantFields(kRegion, kRegionCount + 1,
                                          [](std::size_t index) { return regionWord(static_cast<int>(index)); });
     sexFields_ = wordFields<Sex>(rows_, kSex, kSexCount);
-    reasonFields_ = rows_.constantFields(kReason, static_cast<std::size_t>(LayoutFault::checkDigit) + 1,
+    reasonFields_ = rows_.constantFields(kReason, kLayoutFaultCount,
                                          [](std::size_t fault) { return faultName(static_cast<LayoutFault>(fault)); });
     holderFields_ = wordFields<Holder>(rows_, kPositionTwo, kHolderCount);
     positionThreeFields_ = wordFields<PositionThree>(rows_, kPositionThree, kPositionThreeCount);
@@ -64,7 +64,6 @@ void LayoutCheckWriter::writeLine(std::string_view text, const LayoutJudgement& 
 }
 
 void LayoutCheckWriter::longLineStart(std::string_view head) {
-    if (explain_) longLineExplanation_ = explainLayout(head);
     rows_.openField(kInput, head);
 }
 
@@ -75,7 +74,8 @@ void LayoutCheckWriter::longLinePart(std::string_view part) {
 void LayoutCheckWriter::longLineEnd() {
     rows_.closeField();
     allCorrect_ = false;
-    writeVerdict({std::nullopt, LayoutFault::length}, longLineExplanation_);
+    // Far longer than ten characters, it has none of a layout's positions.
+    writeVerdict({std::nullopt, LayoutFault::length}, LayoutExplanation{});
 }
 
 void LayoutCheckWriter::writeVerdict(const LayoutJudgement& judgement, const LayoutExplanation& explanation) {

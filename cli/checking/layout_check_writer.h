@@ -82,8 +82,6 @@ private:
     std::vector<std::string> reasonFields_;
     std::vector<std::string> holderFields_;
     std::vector<std::string> positionThreeFields_;
-
-    LayoutExplanation longLineExplanation_;
 };
 
 }  // namespace diradez::cli

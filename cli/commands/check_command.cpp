@@ -63,6 +63,8 @@ number; resident certificate since 2021; A or B: Taiwan Area resident certificat
 nationals without household registration and residents of mainland China, Hong Kong or
 Macau; C or D: alien resident certificate, held by foreign nationals) and what position 3
 is (the identity category code; in resident-old the first serial digit).
+Positions are characters, not bytes: a text that is not ten characters long has none of
+them, so its region, sex and positions 2 and 3 are none (null in json, empty in csv).
 
 In csv, of every kind, a field that starts with =, +, -, @, a tab or a carriage return is
 quoted and gets a ' in front (=1 becomes "'=1"), so that a spreadsheet opens it as text,

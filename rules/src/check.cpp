@@ -1,19 +1,14 @@
 #include "diradez/check.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "diradez/integer_conversion.h"
 #include "diradez/number.h"
 #include "diradez/utf8.h"
 
 namespace diradez {
 namespace {
-
-// Bytes taken by the first character of UTF-8 text: a whole well-formed sequence, otherwise
-// one byte, so malformed text still splits somewhere sensible.
-std::size_t firstCharacterLength(std::string_view text) {
-    if (text.empty()) return 0;
-    const Utf8Scan scan = scanUtf8(text);
-    return scan.front == Utf8Front::character ? scan.length : 1;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -33,12 +28,18 @@ bool hasNumberShape(std::string_view text) {
 }  // namespace
 
 std::string_view verdictMessage(Verdict verdict) {
-    return verdict == Verdict::correct ? "身份證字號正確!" : "身份證字號錯誤!";
+    switch (verdict) {
+        case Verdict::correct:
+            return "身份證字號正確!";
+        case Verdict::wrong:
+            return "身份證字號錯誤!";
+    }
+    throw std::invalid_argument("verdict: " + std::to_string(static_cast<int>(verdict)) + " is not a verdict");
 }
 
 Verdict checkNumber(std::string_view text) {
     if (!hasNumberShape(text)) {
-        toInt32(text.substr(firstCharacterLength(text)));  // a rest that is no integer throws
+        toInt32(text.substr(characterLength(text)));  // a rest that is no integer throws
         return Verdict::wrong;
     }
     const RegionCode code = regionTable()[static_cast<std::size_t>(*regionIndexOf(text[0]))].code;
@@ -50,7 +51,7 @@ Verdict checkNumber(std::string_view text) {
 }
 
 std::string_view restAfterLetter(std::string_view text) {
-    return text.substr(firstCharacterLength(text));
+    return text.substr(characterLength(text));
 }
 
 }  // namespace diradez

@@ -1,5 +1,6 @@
 // The grammar of the integer conversion, defined once: the streaming ConversionScanner and
-// toInt32 both run it. Inline, so that a whole-text conversion keeps its progress in registers.
+// toInt32 both run it over a Progress of their own. Inline, so that a whole-text conversion
+// keeps its progress in registers.
 #pragma once
 
 #include <array>
@@ -7,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "diradez/conversion_scanner.h"
+#include "diradez/conversion_progress.h"
 
 namespace diradez::conversion {
 
@@ -38,11 +39,9 @@ constexpr std::int64_t kMaxPositive = 2147483647;
 constexpr std::int64_t kMaxNegative = 2147483648;
 constexpr int kMaxHexDigits = 8;
 
-using State = ConversionScanner::State;
-
 // Decimal digits from `at` on, while the magnitude stays within the limit of its sign; returns
 // where it stopped.
-inline const char* readDecimal(ConversionScanner::Progress& p, const char* at, const char* end) {
+inline const char* readDecimal(Progress& p, const char* at, const char* end) {
     const std::int64_t limit = p.negative ? kMaxNegative : kMaxPositive;
     for (; at != end && isDecimalDigit(*at); ++at) {
         p.magnitude = p.magnitude * 10 + (*at - '0');
@@ -56,7 +55,7 @@ inline const char* readDecimal(ConversionScanner::Progress& p, const char* at, c
 }
 
 // Hexadecimal digits from `at` on, while at most eight are significant; returns where it stopped.
-inline const char* readHex(ConversionScanner::Progress& p, const char* at, const char* end) {
+inline const char* readHex(Progress& p, const char* at, const char* end) {
     for (; at != end; ++at) {
         const int digit = hexDigitValue(*at);
         if (digit < 0) return at;
@@ -72,7 +71,7 @@ inline const char* readHex(ConversionScanner::Progress& p, const char* at, const
 }
 
 // What the character after the blanks starts.
-inline State startOf(ConversionScanner::Progress& p, char c) {
+inline State startOf(Progress& p, char c) {
     if (c == '+' || c == '-') {
         p.negative = c == '-';
         return State::sign;
@@ -88,7 +87,7 @@ inline State startOf(ConversionScanner::Progress& p, char c) {
 
 // The progress after the piece. The states repeat only in runs of blanks and of digits; each
 // run is read in a loop of its own. The progress travels by value, so it stays in registers.
-inline ConversionScanner::Progress advance(ConversionScanner::Progress p, std::string_view piece) {
+inline Progress advance(Progress p, std::string_view piece) {
     const char* at = piece.data();
     const char* const end = at + piece.size();
     while (at != end && p.state != State::rejected) {
@@ -122,11 +121,11 @@ inline ConversionScanner::Progress advance(ConversionScanner::Progress p, std::s
     return p;
 }
 
-inline bool accepts(const ConversionScanner::Progress& p) {
+inline bool accepts(const Progress& p) {
     return p.state == State::leadingZero || p.state == State::decimal || p.state == State::hex;
 }
 
-inline std::optional<std::int32_t> valueOf(const ConversionScanner::Progress& p) {
+inline std::optional<std::int32_t> valueOf(const Progress& p) {
     if (!accepts(p)) return std::nullopt;
     // Eight hexadecimal digits are a 32-bit two's-complement pattern.
     if (p.state == State::hex) return static_cast<std::int32_t>(static_cast<std::uint32_t>(p.magnitude));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diradez/check.h"
+#include "ten_characters.h"
 
 namespace diradez {
 namespace {
@@ -78,18 +79,17 @@ DesktopExplanation explainDesktop(std::string_view text) {
 }
 
 LayoutExplanation explainLayout(std::string_view text) {
+    // Only a text of ten characters has a layout's positions.
+    const std::optional<std::array<char, 10>> characters = tenCharacters(text);
+    if (!characters) return {};
     LayoutExplanation explanation;
-    if (text.empty()) return explanation;
-    explanation.region = regionOf(text[0]);
-    if (text.size() < 2) return explanation;
-    const std::optional<SecondCharacterMeaning> meaning = secondCharacterMeaning(text[1]);
+    explanation.region = regionOf((*characters)[0]);
+    const std::optional<SecondCharacterMeaning> meaning = secondCharacterMeaning((*characters)[1]);
     if (!meaning) return explanation;
     explanation.sex = static_cast<Sex>(meaning->sex);
     explanation.position2 = holderOf(*meaning);
-    if (text.size() >= 3) {
-        explanation.position3 =
-            meaning->layout == Layout::residentOld ? PositionThree::firstSerialDigit : PositionThree::identityCategory;
-    }
+    explanation.position3 =
+        meaning->layout == Layout::residentOld ? PositionThree::firstSerialDigit : PositionThree::identityCategory;
     return explanation;
 }
 

@@ -1,10 +1,25 @@
 #include "diradez/layout.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "diradez/layout_check.h"
+#include "diradez/region.h"
 
 namespace diradez {
+
+void refuseLayout(Layout layout) {
+    throw std::invalid_argument("layout: " + std::to_string(static_cast<int>(layout)) + " is not a layout");
+}
+
+void refuseSex(int sex) {
+    throw std::invalid_argument("sex: " + std::to_string(sex) + " is not 1 (male) or 2 (female)");
+}
+
+void refuseVariant(int variant) {
+    throw std::invalid_argument("variant: " + std::to_string(variant) + " is not one of the layout's characters");
+}
 
 std::string_view layoutName(Layout layout) {
     switch (layout) {
@@ -13,15 +28,15 @@ std::string_view layoutName(Layout layout) {
         case Layout::residentNew:
             return "resident-new";
         case Layout::residentOld:
-            break;
+            return "resident-old";
     }
-    return "resident-old";
+    refuseLayout(layout);
 }
 
 std::string_view faultName(LayoutFault fault) {
     switch (fault) {
         case LayoutFault::none:
-            break;
+            return {};
         case LayoutFault::length:
             return "length";
         case LayoutFault::regionLetter:
@@ -33,7 +48,7 @@ std::string_view faultName(LayoutFault fault) {
         case LayoutFault::checkDigit:
             return "check-digit";
     }
-    return {};
+    throw std::invalid_argument("fault: " + std::to_string(static_cast<int>(fault)) + " is not a layout fault");
 }
 
 std::optional<SecondCharacterMeaning> secondCharacterMeaning(char c) {
@@ -49,21 +64,17 @@ std::optional<SecondCharacterMeaning> secondCharacterMeaning(char c) {
 }
 
 int secondCharacterValue(char c) {
+    if (!secondCharacterMeaning(c)) {
+        throw std::invalid_argument("second character: '" + std::string(1, c) +
+                                    "' is none of the layouts' characters of position 2");
+    }
     const std::optional<int> letter = regionIndexOf(c);
     return letter ? regionTable()[static_cast<std::size_t>(*letter)].code.units : c - '0';
 }
 
-LayoutChecker::LayoutChecker(LayoutSet accepted) {
-    for (std::size_t index = 0; index < letterSums_.size(); ++index) {
-        const RegionCode code = regionTable()[index].code;
-        letterSums_[index] = static_cast<std::uint32_t>(code.tens + 9 * code.units);
-    }
-    for (std::size_t byte = 0; byte < seconds_.size(); ++byte) {
-        const auto meaning = secondCharacterMeaning(static_cast<char>(byte));
-        if (!meaning) continue;
-        const char second = secondCharacter(meaning->layout, meaning->sex, meaning->variant);
-        seconds_[byte] = {static_cast<unsigned char>(meaning->layout), (accepted & layoutBit(meaning->layout)) != 0,
-                          static_cast<unsigned char>(8 * secondCharacterValue(second))};
+void checkLayoutSet(LayoutSet accepted) {
+    if ((accepted & ~kAllLayouts) != 0) {
+        throw std::invalid_argument("accepted: " + std::to_string(accepted) + " holds a bit of no layout");
     }
 }
 
@@ -72,12 +83,13 @@ std::optional<Layout> layoutOf(std::string_view text) {
 }
 
 LayoutJudgement judgeLayout(std::string_view text, LayoutSet accepted) {
+    checkLayoutSet(accepted);
     // One checker for each set of layouts, made when first asked for.
     static const std::array<LayoutChecker, kAllLayouts + 1> checkers{
         LayoutChecker(0), LayoutChecker(1), LayoutChecker(2), LayoutChecker(3),
         LayoutChecker(4), LayoutChecker(5), LayoutChecker(6), LayoutChecker(7),
     };
-    return checkers[accepted & kAllLayouts].judge(text);
+    return checkers[accepted].judge(text);
 }
 
 }  // namespace diradez

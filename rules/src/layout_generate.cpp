@@ -2,10 +2,11 @@
 
 namespace diradez {
 
-NumberHead numberHead(int region, char second) {
-    const Region& row = regionTable()[static_cast<std::size_t>(region)];
-    return {row.letter, second,
-            static_cast<std::uint32_t>(row.code.tens + 9 * row.code.units + 8 * secondCharacterValue(second))};
+NumberHead numberHead(RegionIndex region, char second) {
+    const Region& row = regionTable()[static_cast<std::size_t>(static_cast<int>(region))];
+    return NumberHead(
+        row.letter, second,
+        static_cast<std::uint32_t>(row.code.tens + 9 * row.code.units + 8 * secondCharacterValue(second)));
 }
 
 std::string drawLayoutNumber(RandomSource& source, const LayoutRequest& request) {

@@ -1,5 +1,8 @@
 #include "diradez/region.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace diradez {
 namespace {
 
@@ -18,6 +21,10 @@ constexpr std::array<Region, kRegionCount> kRegions{{
 }};
 
 }  // namespace
+
+void refuseRegionIndex(int index) {
+    throw std::invalid_argument("region: " + std::to_string(index) + " is not a list index 0 to 25");
+}
 
 const std::array<Region, kRegionCount>& regionTable() {
     return kRegions;

@@ -35,6 +35,7 @@ TEST(CheckKind, NamesTheLayoutAndJudgesOnlyTheAskedOnes) {
         {"AE00000009", "wrong\tnone", "wrong\tnone", "wrong\tnone"},
         {"A12345678x", "wrong\tnone", "wrong\tnone", "wrong\tnone"},
         {"", "wrong\tnone", "wrong\tnone", "wrong\tnone"},
+        {"Ａ123456789", "wrong\tnone", "wrong\tnone", "wrong\tnone"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -74,9 +75,8 @@ TEST(CheckKind, ExplainGivesRegionSexReasonAndPositions) {
               "AA00000008\twrong\tresident-old\t台北市(A)\tmale\tcheck-digit\tTaiwan Area resident certificate: "
               "national without household registration, or resident of mainland China, Hong Kong or Macau\t"
               "first serial digit\n"
-              "Z9\twrong\tnone\t连江县(Z)\tfemale\tlength\tresident certificate, format in use since 2021\tnone\n"
-              "@1x\twrong\tnone\tno region\tmale\tlength\tnational identification number\tidentity category "
-              "code\n"
+              "Z9\twrong\tnone\tno region\tnone\tlength\tnone\tnone\n"
+              "@1x\twrong\tnone\tno region\tnone\tlength\tnone\tnone\n"
               "AE00000009\twrong\tnone\t台北市(A)\tnone\tsecond-character\tnone\tnone\n"
               "A12345678x\twrong\tnone\t台北市(A)\tmale\tnon-digit\tnational identification number\t"
               "identity category code\n");
@@ -88,7 +88,50 @@ TEST(CheckKind, ExplainGivesRegionSexReasonAndPositions) {
               "input,verdict,kind,region,sex,reason,position2,position3\n"
               "A800000014,correct,resident-new,台北市(A),male,,\"resident certificate, format in use since "
               "2021\",identity category code\n"
-              "x,wrong,,澎湖县(X),,length,,\n");
+              "x,wrong,,,,length,,\n");
+}
+
+// Positions are characters: a text that is not ten of them has no region, sex or position 2
+// and 3, and a character of several bytes counts as one, meaning nothing in its position.
+TEST(CheckKind, ExplainCountsCharactersAndTellsNothingOfATextWithoutPositions) {
+    struct {
+        const char* text;
+        const char* json;  // what follows the input in the JSON answer of --kind any --explain
+    } cases[] = {
+        {"bad",
+         "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\",\"position2\":null,"
+         "\"position3\":null}"},
+        {"A1234567890",
+         "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\",\"position2\":null,"
+         "\"position3\":null}"},
+        {"台1234567",  // ten bytes, eight characters
+         "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\",\"position2\":null,"
+         "\"position3\":null}"},
+        {"Ａ123456789",
+         "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":\"male\",\"reason\":\"region-letter\","
+         "\"position2\":\"national identification number\",\"position3\":\"identity category code\"}"},
+        {"é123456789",
+         "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":\"male\",\"reason\":\"region-letter\","
+         "\"position2\":\"national identification number\",\"position3\":\"identity category code\"}"},
+        {"A台23456789",
+         "\"verdict\":\"wrong\",\"kind\":null,\"region\":\"台北市(A)\",\"sex\":null,\"reason\":"
+         "\"second-character\",\"position2\":null,\"position3\":null}"},
+        {"A8０0000014",
+         "\"verdict\":\"wrong\",\"kind\":null,\"region\":\"台北市(A)\",\"sex\":\"male\",\"reason\":\"non-digit\","
+         "\"position2\":\"resident certificate, format in use since 2021\",\"position3\":\"identity category code\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(runCli({"check", "--kind", "any", "--explain", "--format", "json", c.text}).out,
+                  "{\"input\":\"" + std::string(c.text) + "\"," + c.json + "\n");
+    }
+    // The desktop check gives é123456789 the same sex.
+    EXPECT_EQ(runCli({"check", "--explain", "é123456789"}).out,
+              "é123456789\twrong\t身份證字號錯誤!\tno region\tmale\n");
+    EXPECT_EQ(runCli({"check", "--kind", "any", "--explain", "--format", "csv", "bad", "Ａ123456789"}).out,
+              "input,verdict,kind,region,sex,reason,position2,position3\n"
+              "bad,wrong,,,,length,,\n"
+              "Ａ123456789,wrong,,,male,region-letter,national identification number,identity category code\n");
 }
 
 // Whatever a line holds, it gets exactly one answer line, never a conversion error.
@@ -102,9 +145,8 @@ TEST(CheckKind, EveryLineGetsOneAnswer) {
                                         longLine + "\twrong\tnone", "AA00000009\tcorrect\tresident-old"}));
     EXPECT_EQ(runCli({"check", "--kind", "any", "--format", "json", "--explain"}, longLine + "\n").out,
               "{\"input\":\"" + longLine +
-                  "\",\"verdict\":\"wrong\",\"kind\":null,\"region\":\"台北市(A)\",\"sex\":\"male\",\"reason\":"
-                  "\"length\",\"position2\":\"resident certificate, format in use since 2021\",\"position3\":"
-                  "\"identity category code\"}\n");
+                  "\",\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\","
+                  "\"position2\":null,\"position3\":null}\n");
 }
 
 // --kind desktop is the check without --kind, byte for byte, in every format.

@@ -69,7 +69,7 @@ TEST(CheckNumber, RestThatIsNoIntegerRaisesTheConversionMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            checkNumber(c.text);
+            (void)checkNumber(c.text);
             ADD_FAILURE() << "gave a verdict";
         } catch (const ConversionError& error) {
             EXPECT_STREQ(error.what(), c.message);
@@ -80,7 +80,7 @@ TEST(CheckNumber, RestThatIsNoIntegerRaisesTheConversionMessage) {
 TEST(CheckNumber, MalformedUtf8SplitsAfterOneByte) {
     EXPECT_EQ(checkNumber("\xE5" "123"), Verdict::wrong);  // truncated lead byte
     EXPECT_EQ(checkNumber("\x80" "123"), Verdict::wrong);  // stray continuation byte
-    EXPECT_THROW(checkNumber("\xE5\x80"), ConversionError);
+    EXPECT_THROW((void)checkNumber("\xE5\x80"), ConversionError);
 }
 
 }  // namespace

@@ -52,7 +52,14 @@ TEST(Explanation, LayoutTellsRegionSexHolderAndPositionThree) {
          "first serial digit"},
         {"Ad00000005", "台北市(A)", "female", "alien resident certificate: foreign national", "first serial digit"},
         {"AE00000009", "台北市(A)", "", "", ""},
+        {"A12345678x", "台北市(A)", "male", "national identification number", "identity category code"},
+        // Positions are characters: a text of other than ten has none of them.
         {"", "", "", "", ""},
+        {"bad", "", "", "", ""},
+        {"Z9", "", "", "", ""},
+        {"A1234567890", "", "", "", ""},
+        {"é123456789", "", "male", "national identification number", "identity category code"},
+        {"A台23456789", "台北市(A)", "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

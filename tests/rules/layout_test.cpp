@@ -39,7 +39,15 @@ const JudgementCase kCases[] = {
     {"A12345678", kNoLayout, LayoutFault::length},
     {"A1234567890", kNoLayout, LayoutFault::length},
     {"", kNoLayout, LayoutFault::length},
-    {"台1234567", kNoLayout, LayoutFault::regionLetter},  // ten bytes
+    // Characters, not bytes, are counted: a character of several bytes is one, and means
+    // nothing in any position.
+    {"台1234567", kNoLayout, LayoutFault::length},  // ten bytes, eight characters
+    {"Ａ123456789", kNoLayout, LayoutFault::regionLetter},
+    {"é123456789", kNoLayout, LayoutFault::regionLetter},
+    {"A台23456789", kNoLayout, LayoutFault::secondCharacter},
+    {"A1２3456789", kNoLayout, LayoutFault::nonDigit},
+    {"A12345678９", kNoLayout, LayoutFault::nonDigit},
+    {"Ａ1234567890", kNoLayout, LayoutFault::length},
     {"1123456789", kNoLayout, LayoutFault::regionLetter},
     {"@123456789", kNoLayout, LayoutFault::regionLetter},
     {"A323456789", kNoLayout, LayoutFault::secondCharacter},

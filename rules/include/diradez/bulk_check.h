@@ -3,11 +3,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "diradez/byte_order.h"
 #include "diradez/check.h"
 #include "diradez/region.h"
 
@@ -22,7 +21,8 @@ class BulkChecker {
 public:
     BulkChecker();
 
-    Outcome check(std::string_view text) const {
+    // Any text may be checked.
+    [[nodiscard]] Outcome check(std::string_view text) const {
         if (text.size() == 10) {
             const Outcome outcome = shapedOutcome(text.data());
             if (outcome != Outcome::conversionFailed) return outcome;
@@ -40,9 +40,7 @@ private:
         constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
         const unsigned region = regionSlotOf(text[0]);
         const unsigned last = static_cast<unsigned char>(text[9]) - unsigned{'0'};
-        std::uint64_t word;
-        std::memcpy(&word, text + 1, sizeof word);
-        word = littleEndian(word) - kZeros;
+        const std::uint64_t word = loadLittleEndian64(text + 1) - kZeros;
         // A byte below '0' borrows and sets its high bit; one above '9' sets it when lifted.
         if (region >= letterSums_.size() || last > 9 || ((word | (word + kAboveNine)) & kHighBits) != 0) {
             return Outcome::conversionFailed;
@@ -55,13 +53,6 @@ private:
                          static_cast<std::uint32_t>((odd * 0x0007000500030001u) >> 48) + letterSums_[region] + last;
         // The number is correct when the check digit completes the sum to a multiple of ten.
         return sum % 10 == 0 ? Outcome::correct : Outcome::wrong;
-    }
-
-    static std::uint64_t littleEndian(std::uint64_t word) {
-        if constexpr (std::endian::native == std::endian::big) {
-            word = __builtin_bswap64(word);
-        }
-        return word;
     }
 
     Outcome checkOther(std::string_view text) const;

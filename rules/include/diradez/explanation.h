@@ -62,7 +62,9 @@ struct LayoutExplanation {
 };
 
 // Explains a text for the layouts: position 1's region, and the sex and holder that position 2
-// tells, with what position 3 then holds. Any text may be explained.
+// tells, with what position 3 then holds. Positions are characters (counted as LayoutChecker
+// counts them): a text that is not ten characters long has none of them, so every answer is
+// none; a character of several bytes means nothing in any position. Any text may be explained.
 [[nodiscard]] LayoutExplanation explainLayout(std::string_view text);
 
 // The words of each value, as the command line's JSON has them: "missing", "male", "resident

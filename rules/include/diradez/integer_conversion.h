@@ -12,7 +12,7 @@ namespace diradez {
 
 // "'<text>' is not a valid integer value": the message of a failed conversion. Text holding a NUL
 // byte is quoted whole here, where what() would end at the NUL.
-std::string conversionMessage(std::string_view text);
+[[nodiscard]] std::string conversionMessage(std::string_view text);
 
 // Raised when text is not an integer; what() is the message shown to the user.
 class ConversionError : public std::runtime_error {
@@ -35,6 +35,6 @@ std::int32_t toInt32(std::string_view text);
 
 // The same conversion without the exception, for callers that judge text in bulk: nothing
 // where toInt32 would throw.
-std::optional<std::int32_t> tryToInt32(std::string_view text);
+[[nodiscard]] std::optional<std::int32_t> tryToInt32(std::string_view text);
 
 }  // namespace diradez

@@ -12,6 +12,7 @@
 // (A 0, B 1, C 2, D 3). Letters are taken in either case.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,31 +23,52 @@ enum class Layout : unsigned char { national, residentNew, residentOld };
 
 inline constexpr int kLayoutCount = 3;
 
-// "national", "resident-new" or "resident-old".
-std::string_view layoutName(Layout layout);
+// Throw std::invalid_argument naming the argument; for the checks below.
+[[noreturn]] void refuseLayout(Layout layout);
+[[noreturn]] void refuseSex(int sex);
+[[noreturn]] void refuseVariant(int variant);
+
+// "national", "resident-new" or "resident-old". A value outside Layout throws
+// std::invalid_argument.
+[[nodiscard]] std::string_view layoutName(Layout layout);
 
 // The characters position 2 takes in a layout, as pairs of a male and a female one: "12",
 // "89", or "ABCD" (A and B on the Taiwan Area resident certificate, C and D on the alien
-// resident certificate).
-constexpr std::string_view secondCharacters(Layout layout) {
+// resident certificate). A value outside Layout throws std::invalid_argument.
+[[nodiscard]] constexpr std::string_view secondCharacters(Layout layout) {
     switch (layout) {
         case Layout::national:
             return "12";
         case Layout::residentNew:
             return "89";
         case Layout::residentOld:
-            break;
+            return "ABCD";
     }
-    return "ABCD";
+    refuseLayout(layout);
 }
 
 // How many characters of each sex position 2 offers: 2 for resident-old, else 1.
-constexpr int variantCount(Layout layout) {
+[[nodiscard]] constexpr int variantCount(Layout layout) {
     return static_cast<int>(secondCharacters(layout).size()) / 2;
 }
 
-// The character of a layout for this sex (1 male, 2 female) and variant (below variantCount).
-constexpr char secondCharacter(Layout layout, int sex, int variant) {
+// The sex as position 2 of a national number tells it: 1 male, 2 female. Made from any other
+// int, it throws std::invalid_argument, so a function that takes one need not check it again.
+class SexDigit {
+public:
+    constexpr SexDigit(int sex) : sex_(sex) {
+        if (sex != 1 && sex != 2) refuseSex(sex);
+    }
+    constexpr operator int() const { return sex_; }
+
+private:
+    int sex_;
+};
+
+// The character of a layout for this sex and variant. The variant must be 0 to
+// variantCount(layout) - 1, else std::invalid_argument is thrown.
+[[nodiscard]] constexpr char secondCharacter(Layout layout, SexDigit sex, int variant) {
+    if (variant < 0 || variant >= variantCount(layout)) refuseVariant(variant);
     return secondCharacters(layout)[static_cast<std::size_t>(2 * variant + sex - 1)];
 }
 
@@ -57,11 +79,12 @@ struct SecondCharacterMeaning {
     int sex;      // 1 male, 2 female
     int variant;  // 0, or 1 for C and D
 };
-std::optional<SecondCharacterMeaning> secondCharacterMeaning(char c);
+[[nodiscard]] std::optional<SecondCharacterMeaning> secondCharacterMeaning(char c);
 
 // What a character of secondCharacters() adds to the weighted sum, before its weight of 8: a
-// digit itself, a letter the units digit of its own region code.
-int secondCharacterValue(char c);
+// digit itself, a letter the units digit of its own region code. Any other character throws
+// std::invalid_argument.
+[[nodiscard]] int secondCharacterValue(char c);
 
 // Layouts as a set of bits, bit i for layout i.
 using LayoutSet = unsigned;
@@ -80,8 +103,11 @@ enum class LayoutFault : unsigned char {
     checkDigit,       // position 10 is not the check digit of the others
 };
 
-// "length", "region-letter", "second-character", "non-digit", "check-digit"; empty for none.
-std::string_view faultName(LayoutFault fault);
+inline constexpr int kLayoutFaultCount = static_cast<int>(LayoutFault::checkDigit) + 1;
+
+// "length", "region-letter", "second-character", "non-digit", "check-digit"; empty for none. A
+// value outside LayoutFault throws std::invalid_argument.
+[[nodiscard]] std::string_view faultName(LayoutFault fault);
 
 struct LayoutJudgement {
     // The layout whose shape the text has, whether or not its check digit is right and whether
@@ -89,13 +115,19 @@ struct LayoutJudgement {
     std::optional<Layout> layout;
     LayoutFault fault = LayoutFault::none;
 
-    bool valid() const { return fault == LayoutFault::none; }
+    [[nodiscard]] bool valid() const { return fault == LayoutFault::none; }
 };
 
-// The layout of a text, as LayoutJudgement::layout.
-std::optional<Layout> layoutOf(std::string_view text);
+// Throws std::invalid_argument when a set holds a bit of no layout.
+void checkLayoutSet(LayoutSet accepted);
 
-// Judges a text against the asked layouts: valid only as a number of one of them.
-LayoutJudgement judgeLayout(std::string_view text, LayoutSet accepted = kAllLayouts);
+// The layout of a text, as LayoutJudgement::layout.
+[[nodiscard]] std::optional<Layout> layoutOf(std::string_view text);
+
+// Judges a text against the asked layouts: valid only as a number of one of them. Positions
+// are characters of UTF-8 (a byte that begins no well-formed character is one), so a text of
+// ten characters with one of several bytes is wrong for that position, not for its length. A
+// set with a bit of no layout throws std::invalid_argument.
+[[nodiscard]] LayoutJudgement judgeLayout(std::string_view text, LayoutSet accepted = kAllLayouts);
 
 }  // namespace diradez

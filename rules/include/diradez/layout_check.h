@@ -3,11 +3,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "diradez/byte_order.h"
 #include "diradez/layout.h"
 #include "diradez/region.h"
 
@@ -15,37 +14,14 @@ namespace diradez {
 
 class LayoutChecker {
 public:
+    // A set with a bit of no layout throws std::invalid_argument.
     explicit LayoutChecker(LayoutSet accepted = kAllLayouts);
 
-    LayoutJudgement judge(std::string_view text) const {
-        constexpr std::uint64_t kZeros = 0x3030303030303030u;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-        constexpr std::uint64_t kAboveNine = 0x7676767676767676u;  // lifts 10 and more into the high bit
-        constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
-        if (text.size() != 10) return {std::nullopt, LayoutFault::length};
-        const unsigned region = regionSlotOf(text[0]);
-        if (region >= letterSums_.size()) return {std::nullopt, LayoutFault::regionLetter};
-        const Second second = seconds_[static_cast<unsigned char>(text[1])];
-        // Positions 3 to 10 as the eight bytes of one word; a byte below '0' borrows and sets its
-        // high bit, one above '9' sets it when lifted.
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + 2, sizeof word);
-        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-        word -= kZeros;
-        const bool digits = ((word | (word + kAboveNine)) & kHighBits) == 0;
-        const std::optional<Layout> layout =
-            second.layout != kNone && digits ? std::optional<Layout>(static_cast<Layout>(second.layout)) : std::nullopt;
-        if (second.layout == kNone || !second.accepted) return {layout, LayoutFault::secondCharacter};
-        if (!digits) return {std::nullopt, LayoutFault::nonDigit};
-        // Positions 3, 5, 7, 9 and 4, 6, 8, 10 spread into 16-bit lanes; one multiplication each
-        // gathers their weighted sum in the top lane: 7, 5, 3, 1 and 6, 4, 2, 1. With the check
-        // digit at weight 1 the whole sum is a multiple of ten exactly when the number is valid.
-        const std::uint64_t even = word & kEvenBytes;
-        const std::uint64_t odd = (word >> 8) & kEvenBytes;
-        const auto sum = static_cast<std::uint32_t>((even * 0x0007000500030001u) >> 48) +
-                         static_cast<std::uint32_t>((odd * 0x0006000400020001u) >> 48) + letterSums_[region] +
-                         second.weighted;
-        return {layout, sum % 10 == 0 ? LayoutFault::none : LayoutFault::checkDigit};
+    // Any text may be judged. Its characters are counted as UTF-8 (a byte that starts no
+    // well-formed character counts as one).
+    [[nodiscard]] LayoutJudgement judge(std::string_view text) const {
+        if (text.size() != 10) return judgeCharacters(text);
+        return judgeTen<true>(text.data());
     }
 
 private:
@@ -57,6 +33,59 @@ private:
         bool accepted = false;         // whether that layout was asked for
         unsigned char weighted = 0;    // its value times its weight, 8
     };
+
+    // The judgement of ten characters of one byte each. The bytes of a text (kOwnBytes) may hold
+    // characters of several bytes: a text with a layout is ASCII, but one wrong before its
+    // check digit is then judged by its characters.
+    template <bool kOwnBytes>
+    LayoutJudgement judgeTen(const char* text) const {
+        constexpr std::uint64_t kZeros = 0x3030303030303030u;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        constexpr std::uint64_t kAboveNine = 0x7676767676767676u;  // lifts 10 and more into the high bit
+        constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
+        const unsigned region = regionSlotOf(text[0]);
+        if (region >= letterSums_.size()) return wrongBeforeCheckDigit<kOwnBytes>(text, LayoutFault::regionLetter);
+        const Second second = seconds_[static_cast<unsigned char>(text[1])];
+        // Positions 3 to 10 as the eight bytes of one word; a byte below '0' borrows and sets its
+        // high bit, one above '9' sets it when lifted.
+        const std::uint64_t word = loadLittleEndian64(text + 2) - kZeros;
+        const bool digits = ((word | (word + kAboveNine)) & kHighBits) == 0;
+        const std::optional<Layout> layout =
+            second.layout != kNone && digits ? std::optional<Layout>(static_cast<Layout>(second.layout)) : std::nullopt;
+        if (second.layout == kNone || !second.accepted) {
+            if (layout) return {layout, LayoutFault::secondCharacter};
+            return wrongBeforeCheckDigit<kOwnBytes>(text, LayoutFault::secondCharacter);
+        }
+        if (!digits) return wrongBeforeCheckDigit<kOwnBytes>(text, LayoutFault::nonDigit);
+        // Positions 3, 5, 7, 9 and 4, 6, 8, 10 spread into 16-bit lanes; one multiplication each
+        // gathers their weighted sum in the top lane: 7, 5, 3, 1 and 6, 4, 2, 1. With the check
+        // digit at weight 1 the whole sum is a multiple of ten exactly when the number is valid.
+        const std::uint64_t even = word & kEvenBytes;
+        const std::uint64_t odd = (word >> 8) & kEvenBytes;
+        const auto sum = static_cast<std::uint32_t>((even * 0x0007000500030001u) >> 48) +
+                         static_cast<std::uint32_t>((odd * 0x0006000400020001u) >> 48) + letterSums_[region] +
+                         second.weighted;
+        return {layout, sum % 10 == 0 ? LayoutFault::none : LayoutFault::checkDigit};
+    }
+
+    // A judgement with no layout and this fault, unless the text's own ten bytes hold a
+    // character of several bytes: then it is judged by its characters.
+    template <bool kOwnBytes>
+    LayoutJudgement wrongBeforeCheckDigit(const char* text, LayoutFault fault) const {
+        if constexpr (kOwnBytes) {
+            if (!isAscii(text)) return judgeCharacters(std::string_view(text, 10));
+        }
+        return {std::nullopt, fault};
+    }
+
+    // Whether ten bytes are all ASCII: two overlapping words cover them.
+    static bool isAscii(const char* text) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        return ((loadLittleEndian64(text) | loadLittleEndian64(text + 2)) & kHighBits) == 0;
+    }
+
+    // A text that is not ten ASCII bytes, judged by its characters.
+    LayoutJudgement judgeCharacters(std::string_view text) const;
 
     std::array<std::uint32_t, kRegionCount> letterSums_{};  // tens + 9 x units, by list index
     std::array<Second, 256> seconds_{};

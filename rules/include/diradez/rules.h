@@ -1,8 +1,13 @@
 // The identity number rules in one include: region table, number layout and check digit,
 // random source and generation, integer conversion and checking, and the layouts in use today.
 //
+// Every entry refuses values outside its stated range with std::invalid_argument naming the
+// argument, except the inline steps of bulk loops (writeNumber, writeSerialAndCheckDigit,
+// writeLayoutNumber), whose callers check once before the loop.
+//
 // What each header offers (every function is documented where it is declared):
-//   region.h              regionTable(), regionAt(index), regionIndexOf(letter), regionCodeOf("A")
+//   region.h              regionTable(), regionAt(index), regionIndexOf(letter), regionCodeOf("A"),
+//                         RegionIndex (a list index that can only be 0 to 25)
 //   number.h              weightedSum(), checkDigitForSum(), checkDigit(), numberText()
 //   random_source.h       RandomSource: seed(), shortDraw(), longDraw(), random(n)
 //   clock.h               clockSeed(), setSecondsClock() for tests and tools
@@ -12,11 +17,14 @@
 //   check.h               checkNumber() giving a Verdict or throwing ConversionError,
 //                         verdictMessage(), restAfterLetter()
 //   bulk_check.h          BulkChecker: checkNumber's verdicts without exceptions, fast
-//   conversion_scanner.h  ConversionScanner: the conversion fed a piece at a time
+//   conversion_scanner.h  ConversionScanner: the conversion fed a piece at a time (its state
+//                         in conversion_progress.h)
 //   draw_stream.h         DrawStream: a seeded source's long draws, several at a time
 //   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
-//   utf8.h                scanUtf8(): how a text's first character reads, well formed or not
-//   layout.h              Layout (national, resident-new, resident-old): layoutOf(), judgeLayout()
+//   utf8.h                scanUtf8(), characterLength(): how a text's first character reads
+//   byte_order.h          loadLittleEndian64(): eight bytes as one word on any machine
+//   layout.h              Layout (national, resident-new, resident-old): layoutOf(), judgeLayout(),
+//                         SexDigit (a sex that can only be 1 or 2)
 //   layout_check.h        LayoutChecker: judgeLayout's judgements, fast
 //   layout_generate.h     LayoutRequest: drawLayoutNumber(), and drawLayout(), writeLayoutNumber()
 //                         for numbers by the million
@@ -26,8 +34,10 @@
 
 #include "diradez/bulk_check.h"
 #include "diradez/bulk_generate.h"
+#include "diradez/byte_order.h"
 #include "diradez/check.h"
 #include "diradez/clock.h"
+#include "diradez/conversion_progress.h"
 #include "diradez/conversion_scanner.h"
 #include "diradez/draw_stream.h"
 #include "diradez/explanation.h"

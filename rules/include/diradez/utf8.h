@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 namespace diradez {
@@ -19,8 +20,9 @@ struct Utf8Scan {
     std::size_t length;  // the character's bytes; for incomplete, the bytes it would take
 };
 
-// text must not be empty.
-constexpr Utf8Scan scanUtf8(std::string_view text) {
+// An empty text throws std::invalid_argument: it has no front to read.
+[[nodiscard]] constexpr Utf8Scan scanUtf8(std::string_view text) {
+    if (text.empty()) throw std::invalid_argument("text: empty, so no character to read");
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80) return {Utf8Front::character, 1};
     std::size_t length = 0;
@@ -45,6 +47,14 @@ constexpr Utf8Scan scanUtf8(std::string_view text) {
         if (i == 1 ? byte < low || byte > high : byte < 0x80 || byte > 0xBF) return {Utf8Front::invalid, 1};
     }
     return {Utf8Front::character, length};
+}
+
+// Bytes taken by the first character of a text: a whole well-formed character, else one byte,
+// so that malformed text still splits somewhere sensible; 0 for an empty text.
+[[nodiscard]] constexpr std::size_t characterLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const Utf8Scan scan = scanUtf8(text);
+    return scan.front == Utf8Front::character ? scan.length : 1;
 }
 
 }  // namespace diradez
