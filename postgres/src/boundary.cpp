@@ -1,0 +1,57 @@
+#include "boundary.h"
+
+#include <cstring>
+
+#include "postgres.h"
+
+namespace diradez::postgres {
+
+void Failure::record(Kind failureKind, const char* text) noexcept {
+    kind = failureKind;
+    std::size_t length = std::strlen(text);
+    if (length >= sizeof message) {
+        // Cut at a character boundary, so the message stays valid UTF-8.
+        length = sizeof message - 1;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0u) == 0x80u)
+            --length;
+    }
+    std::memcpy(message, text, length);
+    message[length] = '\0';
+}
+
+void raiseFailure(const Failure& failure) {
+    switch (failure.kind) {
+        case Failure::Kind::none:
+            return;
+        case Failure::Kind::parameter:
+            ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE), errmsg("%s", failure.message)));
+            break;
+        case Failure::Kind::outOfMemory:
+            ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("%s", failure.message)));
+            break;
+        case Failure::Kind::internal:
+            ereport(ERROR, (errcode(ERRCODE_INTERNAL_ERROR), errmsg("diradez: %s", failure.message)));
+            break;
+        case Failure::Kind::postgres:
+            ReThrowError(failure.postgresError);
+    }
+}
+
+void runPostgres(void (*work)(void* context), void* context) {
+    const MemoryContext callerContext = CurrentMemoryContext;
+    ErrorData* volatile error = nullptr;
+    PG_TRY();
+    {
+        work(context);
+    }
+    PG_CATCH();
+    {
+        MemoryContextSwitchTo(callerContext);
+        error = CopyErrorData();
+        FlushErrorState();
+    }
+    PG_END_TRY();
+    if (error != nullptr) throw PostgresError(error);
+}
+
+}  // namespace diradez::postgres

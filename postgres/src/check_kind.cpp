@@ -1,0 +1,28 @@
+#include "check_kind.h"
+
+#include <array>
+#include <string>
+
+#include "boundary.h"
+
+namespace diradez::postgres {
+
+std::optional<LayoutSet> parseCheckKind(std::string_view kind) {
+    if (kind == "desktop") return std::nullopt;
+    if (kind == "national") return layoutBit(Layout::national);
+    if (kind == "resident") return layoutBit(Layout::residentNew) | layoutBit(Layout::residentOld);
+    if (kind == "any") return kAllLayouts;
+    throw ParameterError("kind: '" + std::string(kind) + "' is not one of desktop, national, resident, any");
+}
+
+const LayoutChecker& layoutChecker(LayoutSet layouts) {
+    static const std::array<LayoutChecker, kAllLayouts + 1> checkers = [] {
+        std::array<LayoutChecker, kAllLayouts + 1> made;
+        for (LayoutSet set = 0; set <= kAllLayouts; ++set)
+            made[set] = LayoutChecker(set);
+        return made;
+    }();
+    return checkers[layouts & kAllLayouts];
+}
+
+}  // namespace diradez::postgres

@@ -1,0 +1,79 @@
+#include "generate_parameters.h"
+
+#include <string>
+
+#include "boundary.h"
+#include "diradez/region.h"
+#include "platform/platform.h"
+
+namespace diradez::postgres {
+namespace {
+
+Layout parseKind(std::string_view value) {
+    for (int number = 0; number < kLayoutCount; ++number) {
+        if (layoutName(static_cast<Layout>(number)) == value) return static_cast<Layout>(number);
+    }
+    throw ParameterError("kind: '" + std::string(value) + "' is not one of national, resident-new, resident-old");
+}
+
+// The region's index, or nothing for any.
+std::optional<int> parseRegion(std::string_view value) {
+    if (value == "any") return std::nullopt;
+    if (value.size() == 1) {
+        if (const std::optional<int> index = regionIndexOf(value[0])) return index;
+    }
+    for (int index = 0; index < kRegionCount; ++index) {
+        if (regionTable()[static_cast<std::size_t>(index)].listText == value) return index;
+    }
+    throw ParameterError("region: '" + std::string(value) +
+                         "' is not a letter A-Z, a list text from diradez_regions(), or any");
+}
+
+// 1 or 2, or nothing for any.
+std::optional<int> parseSex(std::string_view value) {
+    if (value == "1" || value == "male") return 1;
+    if (value == "2" || value == "female") return 2;
+    if (value == "any") return std::nullopt;
+    throw ParameterError("sex: '" + std::string(value) + "' is not 1, male, 2, female or any");
+}
+
+void checkRange(const char* name, std::int64_t value, std::int64_t max) {
+    if (value < 0 || value > max) {
+        throw ParameterError(std::string(name) + ": '" + std::to_string(value) + "' is not a whole number from 0 to " +
+                             std::to_string(max));
+    }
+}
+
+// With unique_numbers, a count above the numbers that exist could never finish.
+void checkCountCanBeUnique(const cli::GenerateOptions& options) {
+    const std::uint64_t exist = options.numbersThatExist();
+    if (options.count <= exist) return;
+    const std::string region =
+        options.region ? std::string(1, regionTable()[static_cast<std::size_t>(*options.region)].letter) : "any";
+    const std::string sex = options.sex ? std::string(cli::sexWord(*options.sex)) : "any";
+    throw ParameterError("unique_numbers: count " + std::to_string(options.count) +
+                         " asks for more numbers than exist: " + std::to_string(exist) + " for region " + region +
+                         " and sex " + sex);
+}
+
+}  // namespace
+
+cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
+    cli::GenerateOptions options;
+    options.kind = parseKind(parameters.kind);
+    options.region = parseRegion(parameters.region);
+    options.sex = parseSex(parameters.sex);
+    checkRange("count", parameters.count, INT64_MAX);
+    options.count = static_cast<std::uint64_t>(parameters.count);
+    if (parameters.seed) checkRange("seed", *parameters.seed, UINT32_MAX);
+    options.unique = parameters.unique;
+    options.format = cli::Format::text;
+    if (options.unique) checkCountCanBeUnique(options);
+    return options;
+}
+
+std::uint32_t generateSeed(const GenerateParameters& parameters) {
+    return parameters.seed ? static_cast<std::uint32_t>(*parameters.seed) : cli::subSecondSeed();
+}
+
+}  // namespace diradez::postgres

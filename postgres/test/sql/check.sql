@@ -1,0 +1,44 @@
+-- diradez_check and diradez_is_valid give diradez-cli's answers: for every kind, with and
+-- without explain, each text's row equals the fields of its line of
+-- `diradez-cli check --format json [--kind K] [--explain]`, a field the line lacks being NULL.
+\set texts `cat "$PG_ABS_BUILDDIR/texts.txt"`
+\set answers `cd "$PG_ABS_BUILDDIR" && for kind in desktop national resident any; do for explain in '' --explain; do "$DIRADEZ_CLI" check --format json --kind $kind $explain < texts.txt | sed "s/^/$kind\t${explain:+true}\t/"; done; done`
+
+CREATE TABLE texts AS
+SELECT line, id FROM regexp_split_to_table(:'texts', E'\n') WITH ORDINALITY AS t (id, line);
+
+CREATE TABLE answers AS
+SELECT kind, explain, row_number() OVER (PARTITION BY kind, explain ORDER BY n) AS line, fields
+FROM (SELECT split_part(a, E'\t', 1) AS kind, split_part(a, E'\t', 2) = 'true' AS explain,
+             split_part(a, E'\t', 3)::jsonb AS fields, n
+      FROM regexp_split_to_table(:'answers', E'\n') WITH ORDINALITY AS t (a, n)) AS split;
+
+CREATE VIEW compared AS
+SELECT a.kind, a.explain, t.id,
+       jsonb_build_object('input', NULL, 'verdict', NULL, 'message', NULL, 'kind', NULL, 'region', NULL,
+                          'sex', NULL, 'reason', NULL, 'position2', NULL, 'position3', NULL)
+           || a.fields AS cli,
+       to_jsonb(diradez_check(t.id, a.kind, a.explain)) AS sql,
+       a.fields ->> 'verdict' = 'correct' AS cli_valid,
+       diradez_is_valid(t.id, a.kind) AS sql_valid
+FROM answers a JOIN texts t USING (line);
+
+SELECT kind, explain, count(*) AS texts, count(*) FILTER (WHERE cli_valid) AS correct,
+       count(*) FILTER (WHERE cli <> sql) AS rows_differ,
+       count(*) FILTER (WHERE cli_valid <> sql_valid) AS validity_differs
+FROM compared GROUP BY kind, explain ORDER BY kind, explain;
+
+-- Any difference, to see what it is.
+SELECT kind, explain, cli, sql FROM compared WHERE cli <> sql OR cli_valid <> sql_valid LIMIT 5;
+
+-- The defaults: kind desktop, no explanation.
+SELECT diradez_is_valid('A123456789'), diradez_is_valid('A800000014'), diradez_is_valid('A800000014', 'any');
+SELECT * FROM diradez_check('A123456789');
+SELECT * FROM diradez_check('AC12345678', kind => 'any', explain => true);
+
+-- NULL in gives NULL out.
+SELECT diradez_is_valid(NULL) IS NULL AS id_null, diradez_is_valid('A123456789', NULL) IS NULL AS kind_null,
+       diradez_check(NULL) IS NULL AS check_null, diradez_check('A123456789', 'any', NULL) IS NULL AS explain_null;
+
+SELECT * FROM diradez_regions() WHERE index IN (0, 25);
+SELECT count(*) FROM diradez_regions();
