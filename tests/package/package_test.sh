@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built as the release builds it (the deb preset, in
-# DEB_BUILD_DIR), then cpack; lintian finds no error or warning; apt would take it; dpkg-deb
-# shows the right metadata and files; unpacked into a scratch root, its diradez-cli runs,
-# bash-completion loads its completion and its man page renders cleanly and matches --help.
-# Laid over /usr (an overlay in a mount namespace of the test's own, as if installed), a small
-# program compiles against its library through pkg-config, and through find_package reached
-# by /lib (a link to usr/lib on current systems) and by /usr/lib; and a shared library links
-# the static library in.
+# DEB_BUILD_DIR), then cpack, twice to the same bytes; lintian finds no error or warning; apt
+# would take it; dpkg-deb shows the right metadata and files; unpacked into a scratch root, its
+# diradez-cli runs, bash-completion loads its completion and its man page renders cleanly and
+# matches --help. Laid over /usr (see installed_library_test.sh), a program builds against its
+# library through pkg-config and through find_package by /lib and by /usr/lib, and a shared
+# library links the static library in.
 # Usage: package_test.sh DEB_BUILD_DIR SOURCE_DIR WORK_DIR VERSION CXX_COMPILER GENERATOR
 set -euo pipefail
 build=$1 source=$2 work=$3 version=$4 cxx=$5 generator=$6
@@ -45,9 +44,15 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 field Description | head -1 | grep -qx "generate and check identity numbers in the layout of Taiwan's national ID" ||
     fail "Description's synopsis: $(field Description | head -1)"
-# Only the C and C++ run-time libraries, as dpkg-shlibdeps names them.
-depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort | xargs)
-[ "$depends" = "libc6 libgcc-s1 libstdc++6" ] || fail "Depends: $(field Depends)"
+# Only the C and C++ run-time libraries, as dpkg-shlibdeps names them, at the versions that the
+# read-me's supported systems (Debian 12, Ubuntu 22.04 and later, not Debian 11) are told from.
+[ "$(field Depends)" = "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12)" ] ||
+    fail "Depends: $(field Depends): update the systems the read-me says the package installs on"
+[ -n "$(field Homepage)" ] || fail "no Homepage"
+
+# Reproducible: a second cpack of the same build gives the same bytes.
+step "cpack again" cpack --config "$build/CPackConfig.cmake" -B "$work/cpack-again"
+cmp -s "$deb" "$work/cpack-again/$(basename "$deb")" || fail "two cpack runs of one build gave different packages"
 
 # Lintian, as Debian judges a package: no error or warning (its informational notes pass).
 lintian_output=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian:"$'\n'"$lintian_output"
