@@ -1,4 +1,4 @@
-// generate --unique for a count up to half the numbers that exist: numbers drawn as without
+// generate --unique for a count that redraws its repeats: numbers drawn as without
 // --unique, a number written before dropped and the next drawn in its place.
 #pragma once
 

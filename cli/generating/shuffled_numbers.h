@@ -1,4 +1,4 @@
-// generate --unique for a count above half the numbers that exist: the first count numbers of
+// generate --unique for a count that does not redraw its repeats: the first count numbers of
 // the seed's order of every number the options allow, with nothing drawn twice.
 #pragma once
 
