@@ -101,8 +101,8 @@ std::optional<LayoutSet> parseKind(std::string_view value) {
 int check(const CheckSettings& settings, const std::vector<std::string>& texts, bool showProgress) {
     Output output = standardOutput();
     Progress progress = !showProgress   ? Progress::off()
-                        : texts.empty() ? Progress::ofInput("check", "lines")
-                                        : Progress::ofCount("check", "texts", texts.size());
+                        : texts.empty() ? Progress::ofInput("check", "line")
+                                        : Progress::ofCount("check", "text", texts.size());
     return withCheckWriter(settings, output, [&](auto& writer) {
         writer.writeHeader();
         bool allCorrect = true;

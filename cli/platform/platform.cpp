@@ -13,6 +13,8 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 #else
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -113,6 +115,50 @@ void writeAll(Stream stream, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
+
+#ifdef _WIN32
+namespace {
+
+HANDLE streamHandle(Stream stream) {
+    return GetStdHandle(stream == Stream::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+}  // namespace
+
+bool isTerminal(Stream stream) {
+    DWORD mode = 0;
+    return GetConsoleMode(streamHandle(stream), &mode) != 0;
+}
+
+// A process has at most one console.
+bool shareATerminal() {
+    return isTerminal(Stream::output) && isTerminal(Stream::error);
+}
+
+std::optional<int> terminalColumns(Stream stream) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(streamHandle(stream), &info)) return std::nullopt;
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    return columns > 0 ? std::optional<int>(columns) : std::nullopt;
+}
+#else
+bool isTerminal(Stream stream) {
+    return isatty(streamFd(stream)) == 1;
+}
+
+bool shareATerminal() {
+    struct stat output {};
+    struct stat error {};
+    return isTerminal(Stream::output) && isTerminal(Stream::error) && fstat(STDOUT_FILENO, &output) == 0 &&
+           fstat(STDERR_FILENO, &error) == 0 && output.st_rdev == error.st_rdev;
+}
+
+std::optional<int> terminalColumns(Stream stream) {
+    winsize size{};
+    if (ioctl(streamFd(stream), TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return std::nullopt;
+    return size.ws_col;
+}
+#endif
 
 std::uint32_t subSecondSeed() {
     const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
