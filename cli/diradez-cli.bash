@@ -5,13 +5,14 @@
 # The options of a command.
 _diradez_cli_options() {
     case $1 in
-    generate) echo "--kind --region --sex --count --seed --unique --format --progress --help" ;;
-    check) echo "--kind --format --explain --progress --help" ;;
+    generate) echo "--kind --region --sex --count --seed --unique --format --threads --progress --help" ;;
+    check) echo "--kind --format --explain --threads --progress --help" ;;
     regions) echo "--format --help" ;;
     esac
 }
 
-# The values an option of a command takes; nothing when they are free (a count, a seed).
+# The values an option of a command takes; nothing when they are free (a count, a seed, a
+# number of threads).
 _diradez_cli_values() {
     case $1:$2 in
     generate:--kind) echo "national resident-new resident-old" ;;
@@ -25,7 +26,7 @@ _diradez_cli_values() {
 # Whether an option of a command takes a value.
 _diradez_cli_takes_value() {
     case $2 in
-    --kind | --format | --sex | --region | --count | --seed) return 0 ;;
+    --kind | --format | --sex | --region | --count | --seed | --threads) return 0 ;;
     *) return 1 ;;
     esac
 }

@@ -59,7 +59,7 @@ public:
 
 private:
     // The character after the letter, as --explain tells it.
-    enum class PositionTwo { missing, male, female, residentCertificate, unassigned, notADigit, count };
+    enum class PositionTwo { missing, male, female, residentCertificate, unassigned, notADigit };
 
     struct Explanation {
         int region = kRegionCount;  // the region's list index; kRegionCount when there is none

@@ -106,7 +106,9 @@ LayoutCheckWriter::Explanation LayoutCheckWriter::explain(std::string_view text)
             explanation.group = meaning->variant == 0 ? Group::taiwanArea : Group::alien;
             break;
     }
-    if (text.size() >= 3) explanation.position3 = meaning->layout == Layout::residentOld ? 2 : 1;
+    if (text.size() >= 3)
+        explanation.position3 =
+            meaning->layout == Layout::residentOld ? PositionThree::serial : PositionThree::identityCategory;
     return explanation;
 }
 
@@ -117,7 +119,7 @@ void LayoutCheckWriter::writeVerdict(const LayoutJudgement& judgement, const Exp
         rows_.write(sexFields_[static_cast<std::size_t>(explanation.sex)]);
         rows_.write(reasonFields_[static_cast<std::size_t>(judgement.fault)]);
         rows_.write(groupFields_[static_cast<std::size_t>(explanation.group)]);
-        rows_.write(positionThreeFields_[explanation.position3]);
+        rows_.write(positionThreeFields_[static_cast<std::size_t>(explanation.position3)]);
     }
     rows_.endRow();
 }

@@ -54,13 +54,15 @@ private:
     static constexpr std::size_t kNoLayout = kLayoutCount;
 
     // The holder's group that position 2 tells.
-    enum class Group { none, national, residentNew, taiwanArea, alien, count };
+    enum class Group { none, national, residentNew, taiwanArea, alien };
+    // What position 3 is.
+    enum class PositionThree { none, identityCategory, serial };
 
     struct Explanation {
         std::size_t region = kRegionCount;  // list index; kRegionCount when there is none
         int sex = 0;                        // 1 male, 2 female, 0 unknown
         Group group = Group::none;
-        std::size_t position3 = 0;  // 0: no meaning; 1: identity category; 2: serial
+        PositionThree position3 = PositionThree::none;
     };
 
     static std::size_t layoutIndex(const LayoutJudgement& judgement) {

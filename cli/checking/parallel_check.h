@@ -6,17 +6,39 @@
 // file holds.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "checking/check_settings.h"
 #include "input/input_source.h"
+#include "output/output.h"
 
 namespace diradez::cli {
 
-// How many threads a parallel check of the file would use: 1 when one core is all there is,
-// or the file holds too few pieces to share, and the streaming reader does better.
-unsigned parallelCheckThreads(const InputFile& file);
+struct ParallelCheckSettings {
+    unsigned threads = 1;
+    // A piece is checked in about a tenth of a millisecond: long enough to outweigh handing it
+    // over, short enough that a thread's output for it (up to about 12 bytes for each byte
+    // read, in JSON with --explain) mostly fits the output block. Tests make it small, so that
+    // small inputs take the paths of large ones.
+    std::size_t pieceSize = std::size_t{256} << 10;
+};
 
-// Checks every line of the file, writing each result to standard output in order. Returns
-// whether every line was correct. Throws std::system_error when reading or writing fails.
-bool checkInParallel(const InputFile& file, unsigned threads, const CheckSettings& settings);
+// How many threads a parallel check of length bytes would use: settings.threads, or 1 when
+// they hold too few pieces to share, and the streaming reader does better.
+unsigned parallelCheckThreads(std::uint64_t length, const ParallelCheckSettings& settings);
+
+struct ParallelCheckResult {
+    bool allCorrect = true;
+    std::uint64_t end = 0;  // where the input ended
+};
+
+// Checks every line of the input from start, giving each block of results to destination in
+// order. Throws what reading or destination threw.
+ParallelCheckResult checkInParallel(const PlacedInput& input,
+                                    std::uint64_t start,
+                                    const ParallelCheckSettings& parallel,
+                                    const CheckSettings& settings,
+                                    const Output::Destination& destination);
 
 }  // namespace diradez::cli

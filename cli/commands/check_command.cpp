@@ -6,17 +6,20 @@
 #include "checking/parallel_check.h"
 #include "command_line/command_line.h"
 #include "command_line/usage_error.h"
+#include "command_line/whole_number.h"
 #include "input/input_source.h"
 #include "input/line_reader.h"
 #include "output/progress.h"
 #include "output/standard_output.h"
+#include "parallel/ordered_jobs.h"
+#include "platform/platform.h"
 
 namespace diradez::cli {
 namespace {
 
 constexpr std::string_view kHelp =
     R"help(Usage: diradez-cli check [--kind desktop|national|resident|any] [--format text|csv|json]
-                        [--explain] [--progress] [TEXT...]
+                        [--explain] [--threads N] [--progress] [TEXT...]
 
 Checks each TEXT, or each line of standard input when no TEXT is given (a \r at the end of
 a line is dropped), and writes one line per text, in order.
@@ -70,7 +73,9 @@ rate and, when standard input is a file, the share read and the time left; then 
 line. (A file is then checked on one core, as it is read.)
 
 Output goes out before the tool waits for more input, so each verdict shows as soon as its
-line is typed. Standard input that is a regular file is checked on every core.
+line is typed. Standard input that is a regular file is checked on every core: --threads N
+(1 to 256; default one per core, at most 4) sets how many threads share it, and 1 reads it as
+it comes, as a pipe is read. The output is the same for any N.
 
 Input streams: lines of any length, invalid UTF-8 and NUL bytes each get their line. A line
 longer than 64 KiB is echoed whole, but its conversion message quotes only the first 64 KiB
@@ -98,7 +103,10 @@ std::optional<LayoutSet> parseKind(std::string_view value) {
 
 // Writes the verdict of every text, or of every line of standard input, and returns the exit
 // code.
-int check(const CheckSettings& settings, const std::vector<std::string>& texts, bool showProgress) {
+int check(const CheckSettings& settings,
+          const std::vector<std::string>& texts,
+          std::optional<unsigned> threads,
+          bool showProgress) {
     Output output = standardOutput();
     Progress progress = !showProgress   ? Progress::off()
                         : texts.empty() ? Progress::ofInput("check", "line")
@@ -116,9 +124,13 @@ int check(const CheckSettings& settings, const std::vector<std::string>& texts, 
             LineReader().run(sink, input);
             checked = sink.lines();
         } else if (const std::optional<InputFile> file = InputFile::ofStandardInput();
-                   file && parallelCheckThreads(*file) > 1) {
+                   file && parallelCheckThreads(file->length(), {threadCount(threads)}) > 1) {
             output.flush();
-            allCorrect = checkInParallel(*file, parallelCheckThreads(*file), settings);
+            const ParallelCheckResult result =
+                checkInParallel(*file, file->start(), {threadCount(threads)}, settings,
+                                [](std::string_view block) { writeAll(Stream::output, block); });
+            file->standAt(result.end);
+            allCorrect = result.allCorrect;
         } else {
             StandardInput input(output);
             LineReader reader;
@@ -135,6 +147,7 @@ int check(const CheckSettings& settings, const std::vector<std::string>& texts, 
 int runCheck(std::vector<std::string> arguments) {
     CheckSettings settings;
     bool progress = false;
+    std::optional<unsigned> threads;
     std::vector<std::string> texts;
     const CommandLine line{"check",
                            kHelp,
@@ -142,10 +155,11 @@ int runCheck(std::vector<std::string> arguments) {
                                {"--explain", [&](const std::string&) { settings.explain = true; }, true},
                                {"--kind", [&](const std::string& value) { settings.kind = parseKind(value); }},
                                {"--progress", [&](const std::string&) { progress = true; }, true},
+                               {"--threads", [&](const std::string& value) { threads = parseThreads(value); }},
                            },
                            &texts};
     if (!readCommandLine(line, std::move(arguments), settings.format)) return 0;
-    return check(settings, texts, progress);
+    return check(settings, texts, threads, progress);
 }
 
 }  // namespace diradez::cli

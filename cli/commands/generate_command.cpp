@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "command_line/command_line.h"
 #include "command_line/usage_error.h"
+#include "command_line/whole_number.h"
 #include "diradez/region.h"
 #include "generating/drawn_numbers.h"
 #include "generating/generate_numbers.h"
@@ -16,7 +16,7 @@
 #include "generating/number_writer.h"
 #include "output/progress.h"
 #include "output/standard_output.h"
-#include "parallel/ordered_chunks.h"
+#include "parallel/ordered_jobs.h"
 #include "platform/platform.h"
 
 namespace diradez::cli {
@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"help(Usage: diradez-cli generate [--kind K] [--region L] [--sex S] [--count N] [--seed N]
-                           [--unique] [--format text|csv|json] [--progress]
+                           [--unique] [--format text|csv|json] [--threads N] [--progress]
 
 Makes valid numbers.
 
@@ -42,6 +42,9 @@ Makes valid numbers.
   --unique     never repeat a number; asking for more than exist is an error
   --format F   text: one number per line; csv: a header id,region,sex then rows such as
                A123456789,A,male; json: {"id":"A123456789","region":"A","sex":"male"} per line
+  --threads N  1 to 256 threads make the numbers (default one per core, at most 4); 1
+               makes them on one thread. The numbers are the same for any N. --unique
+               always makes them on one thread
   --progress   show how far the run is on standard error, a few times a second: numbers
                made, rate, share done and time left; then a summary line
 
@@ -72,24 +75,6 @@ constexpr std::uint64_t kMaxCount = UINT64_MAX;
 // block, so a thread seldom waits for its turn before its chunk is made.
 constexpr std::uint64_t kChunkSize = 1 << 14;
 static_assert(kChunkSize * 48 <= Output::kBlockSize);
-
-// Digits only, at most max; UsageError naming the option otherwise.
-std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t max) {
-    std::uint64_t number = 0;
-    bool valid = !value.empty();
-    for (char c : value) {
-        if (c < '0' || c > '9' || number > (max - static_cast<std::uint64_t>(c - '0')) / 10) {
-            valid = false;
-            break;
-        }
-        number = number * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (!valid) {
-        throw UsageError(std::string(option) + ": '" + std::string(value) + "' is not a whole number from 0 to " +
-                         std::to_string(max));
-    }
-    return number;
-}
 
 // The region's index, or nothing for any.
 std::optional<int> parseRegion(std::string_view value) {
@@ -124,6 +109,7 @@ std::optional<int> parseSex(std::string_view value) {
 struct Options {
     GenerateOptions run;
     std::optional<std::uint32_t> seed;
+    std::optional<unsigned> threads;
     bool progress = false;
 };
 
@@ -138,20 +124,23 @@ void checkCountCanBeUnique(const GenerateOptions& options) {
                      std::to_string(exist) + " for region " + region + " and sex " + sex);
 }
 
-// Without --unique each chunk of numbers is made on its own, on every core.
-void generateInChunks(const GenerateOptions& options, std::uint32_t seed, Progress& progress) {
+// Without --unique each chunk of numbers is made on its own, on the threads, a thread taking
+// every threads-th chunk; too few chunks are not worth sharing.
+void generateInChunks(const GenerateOptions& options, std::uint32_t seed, unsigned threads, Progress& progress) {
     const std::uint64_t chunks = options.count / kChunkSize + (options.count % kChunkSize != 0 ? 1 : 0);
-    writeChunksInOrder(
-        chunks, orderedChunkThreads(chunks),
-        [&](Output& output) -> ChunkMaker {
-            // Shared, since a ChunkMaker is copied; made once for each thread.
-            auto writer = std::make_shared<NumberWriter>(options.format, options.kind, output);
-            return [&, writer](std::uint64_t chunk) {
-                writeDrawnNumbers(*writer, options, seed, chunk * kChunkSize,
-                                  std::min(kChunkSize, options.count - chunk * kChunkSize));
-            };
-        },
-        [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kChunkSize)); });
+    OrderedJobsSettings jobs;
+    jobs.threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks / 2 + 1));
+    jobs.destination = [](std::string_view block) { writeAll(Stream::output, block); };
+    jobs.finished = [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kChunkSize)); };
+    runOrderedJobs(std::move(jobs), [&](JobLane& lane) {
+        NumberWriter writer(options.format, options.kind, lane.output());
+        for (std::uint64_t chunk = lane.index(); chunk < chunks; chunk += lane.threads()) {
+            lane.begin(chunk);
+            writeDrawnNumbers(writer, options, seed, chunk * kChunkSize,
+                              std::min(kChunkSize, options.count - chunk * kChunkSize));
+            lane.end();
+        }
+    });
 }
 
 void generate(const Options& options, Output& output, Progress& progress) {
@@ -162,7 +151,7 @@ void generate(const Options& options, Output& output, Progress& progress) {
     }
     NumberWriter(options.run.format, options.run.kind, output).writeHeader();
     output.flush();
-    generateInChunks(options.run, seed, progress);
+    generateInChunks(options.run, seed, threadCount(options.threads), progress);
 }
 
 }  // namespace
@@ -177,11 +166,12 @@ int runGenerate(std::vector<std::string> arguments) {
             {"--region", [&](const std::string& value) { options.run.region = parseRegion(value); }},
             {"--sex", [&](const std::string& value) { options.run.sex = parseSex(value); }},
             {"--count",
-             [&](const std::string& value) { options.run.count = parseWholeNumber("--count", value, kMaxCount); }},
+             [&](const std::string& value) { options.run.count = parseWholeNumber("--count", value, 0, kMaxCount); }},
             {"--seed",
              [&](const std::string& value) {
-                 options.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, UINT32_MAX));
+                 options.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, 0, UINT32_MAX));
              }},
+            {"--threads", [&](const std::string& value) { options.threads = parseThreads(value); }},
             {"--unique", [&](const std::string&) { options.run.unique = true; }, true},
             {"--progress", [&](const std::string&) { options.progress = true; }, true},
         },

@@ -10,10 +10,6 @@
 
 namespace diradez::cli {
 
-// Whether a read of standard input may have to wait for more: a terminal, or a pipe with
-// nothing in it yet. A file, or a pipe that holds data or has ended, answers at once.
-bool inputMayWait();
-
 // Standard input for a LineReader. Before a read that may have to wait, what the output holds
 // goes out, so that a user typing, or a slow producer, sees each verdict at once; a file or a
 // fast pipe never waits, and its output still goes out in whole blocks.
@@ -28,9 +24,19 @@ private:
     Output& output_;
 };
 
+// Bytes that any thread may read at any place.
+class PlacedInput {
+public:
+    // Up to size bytes from offset; fewer only at the end. Throws std::system_error.
+    virtual std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const = 0;
+
+protected:
+    ~PlacedInput() = default;
+};
+
 // Standard input when it is a regular file: its bytes from where it stands, read at given
 // places, by any thread.
-class InputFile {
+class InputFile final : public PlacedInput {
 public:
     // Nothing when standard input is not a regular file.
     static std::optional<InputFile> ofStandardInput();
@@ -41,10 +47,10 @@ public:
 
     // Up to size bytes from offset (counted from the start of the file); fewer only at the
     // file's end. Throws std::system_error.
-    std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const;
+    std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const override;
 
     // Leaves standard input standing at offset, as reading up to there would have, for what
-    // reads it next.
+    // reads it next. Throws std::system_error.
     void standAt(std::uint64_t offset) const;
 
 private:

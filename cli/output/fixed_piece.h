@@ -5,19 +5,31 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "output/output.h"
 
 namespace diradez::cli {
 
-// A piece of at most N bytes, padded to N.
+// A piece of at most N bytes, padded to N. The pieces are worked out when a writer is made, at
+// the start of a run: a piece that does not fit stops the run there, never cutting rows short.
 template <std::size_t N>
 struct FixedPiece {
     FixedPiece() = default;
-    explicit FixedPiece(std::string_view piece) : length(piece.copy(text, N)) {}
+    explicit FixedPiece(std::string_view piece) : length(fitting(piece).copy(text, N)) {}
     char text[N]{};
     std::size_t length = 0;
+
+private:
+    static std::string_view fitting(std::string_view piece) {
+        if (piece.size() > N) {
+            throw std::logic_error("a row piece of " + std::to_string(piece.size()) + " bytes does not fit its " +
+                                   std::to_string(N));
+        }
+        return piece;
+    }
 };
 
 // Whether the ten bytes are ASCII letters and digits only: such a text goes into every format

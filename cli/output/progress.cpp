@@ -6,14 +6,6 @@
 
 #include "platform/platform.h"
 
-#ifdef _WIN32
-#include <io.h>
-#include <sys/stat.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace diradez::cli {
 namespace {
 
@@ -23,28 +15,6 @@ using namespace std::chrono_literals;
 constexpr auto kDrawInterval = 250ms;
 // As plain lines, seldom enough not to fill a log.
 constexpr auto kPlainLineInterval = 10s;
-
-// Standard input's size when it is a regular file, whose read position then tells how far a
-// run has come.
-std::optional<std::uint64_t> regularInputSize() {
-#ifdef _WIN32
-    struct _stati64 status {};
-    if (_fstati64(0, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return std::nullopt;
-#else
-    struct stat status {};
-    if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-#endif
-    return static_cast<std::uint64_t>(status.st_size);
-}
-
-std::uint64_t inputPosition() {
-#ifdef _WIN32
-    const auto position = _lseeki64(0, 0, SEEK_CUR);
-#else
-    const auto position = lseek(STDIN_FILENO, 0, SEEK_CUR);
-#endif
-    return position < 0 ? 0 : static_cast<std::uint64_t>(position);
-}
 
 // 1234567 as "1,234,567".
 std::string grouped(std::uint64_t number) {
@@ -165,10 +135,10 @@ Progress Progress::ofCount(std::string_view command, std::string_view items, std
 
 Progress Progress::ofInput(std::string_view command, std::string_view items) {
     Progress progress(command, items);
-    progress.inputSize_ = regularInputSize();
-    if (progress.inputSize_) {
-        progress.inputStart_ = std::min(inputPosition(), *progress.inputSize_);
-        *progress.inputSize_ -= progress.inputStart_;
+    // Where a regular file stands tells how far a run has come.
+    if (const std::optional<RegularInput> input = regularStandardInput()) {
+        progress.inputStart_ = std::min(input->position, input->size);
+        progress.inputSize_ = input->size - progress.inputStart_;
     }
     return progress;
 }
@@ -178,7 +148,7 @@ ProgressState Progress::stateAt(std::uint64_t done, Clock::time_point now) const
     if (total_) {
         state.share = *total_ == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(*total_);
     } else if (inputSize_) {
-        const std::uint64_t read = std::max(inputPosition(), inputStart_) - inputStart_;
+        const std::uint64_t read = std::max(standardInputPosition(), inputStart_) - inputStart_;
         state.share = *inputSize_ == 0 ? 1.0 : static_cast<double>(read) / static_cast<double>(*inputSize_);
     }
     return state;

@@ -24,7 +24,6 @@ class RowWriter {
 public:
     RowWriter(Format format, std::vector<Column> columns, Output& output);
 
-    Format format() const { return format_; }
     Output& output() { return output_; }
 
     // The CSV header; nothing in the other formats.

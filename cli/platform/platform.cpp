@@ -13,6 +13,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 #else
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +118,68 @@ void writeAll(Stream stream, std::string_view bytes) {
 }
 
 #ifdef _WIN32
+bool inputMayWait() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    switch (GetFileType(input)) {
+        case FILE_TYPE_DISK:
+            return false;
+        case FILE_TYPE_PIPE: {
+            DWORD available = 0;
+            // A pipe whose writer has gone fails here, and its read ends at once; saying it may
+            // wait then costs only an early flush.
+            return !PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) || available == 0;
+        }
+        default:
+            return true;
+    }
+}
+
+std::optional<RegularInput> regularStandardInput() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    LARGE_INTEGER size{};
+    LARGE_INTEGER position{};
+    if (GetFileType(input) != FILE_TYPE_DISK || !GetFileSizeEx(input, &size) ||
+        !SetFilePointerEx(input, LARGE_INTEGER{}, &position, FILE_CURRENT)) {
+        return std::nullopt;
+    }
+    return RegularInput{static_cast<std::uint64_t>(position.QuadPart), static_cast<std::uint64_t>(size.QuadPart)};
+}
+
+std::uint64_t standardInputPosition() {
+    LARGE_INTEGER position{};
+    if (!SetFilePointerEx(GetStdHandle(STD_INPUT_HANDLE), LARGE_INTEGER{}, &position, FILE_CURRENT)) return 0;
+    return static_cast<std::uint64_t>(position.QuadPart);
+}
+
+std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t offset) {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::size_t got = 0;
+    while (got < size) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + got);
+        at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+        DWORD read = 0;
+        const auto want = static_cast<DWORD>(std::min(size - got, kMaxTransfer));
+        if (!ReadFile(input, buffer + got, want, &read, &at)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_HANDLE_EOF) break;
+            throw std::system_error(static_cast<int>(error), std::system_category(), "cannot read standard input");
+        }
+        if (read == 0) break;
+        got += read;
+    }
+    return got;
+}
+
+void setStandardInputPosition(std::uint64_t offset) {
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(GetStdHandle(STD_INPUT_HANDLE), position, nullptr, FILE_BEGIN)) {
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                "cannot leave standard input where the check ended");
+    }
+}
+
 namespace {
 
 HANDLE streamHandle(Stream stream) {
@@ -142,6 +205,46 @@ std::optional<int> terminalColumns(Stream stream) {
     return columns > 0 ? std::optional<int>(columns) : std::nullopt;
 }
 #else
+bool inputMayWait() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    // Ready means data, the end of the input or an error that the read will report: none waits.
+    return poll(&input, 1, 0) != 1;
+}
+
+std::optional<RegularInput> regularStandardInput() {
+    struct stat status {};
+    if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const off_t position = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    if (position < 0) return std::nullopt;
+    return RegularInput{static_cast<std::uint64_t>(position), static_cast<std::uint64_t>(status.st_size)};
+}
+
+std::uint64_t standardInputPosition() {
+    const off_t position = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    return position < 0 ? 0 : static_cast<std::uint64_t>(position);
+}
+
+std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t read =
+            pread(STDIN_FILENO, buffer + got, std::min(size - got, kMaxTransfer), static_cast<off_t>(offset + got));
+        if (read == 0) break;
+        if (read < 0) {
+            if (errno == EINTR) continue;
+            throw std::system_error(errno, std::generic_category(), "cannot read standard input");
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    return got;
+}
+
+void setStandardInputPosition(std::uint64_t offset) {
+    if (lseek(STDIN_FILENO, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot leave standard input where the check ended");
+    }
+}
+
 bool isTerminal(Stream stream) {
     return isatty(streamFd(stream)) == 1;
 }

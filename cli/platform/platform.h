@@ -1,5 +1,7 @@
-// What differs between Linux and Windows for a console program: binary standard streams, a
-// UTF-8 console, UTF-8 arguments, raw reads and writes, and a clock finer than a second.
+// What differs between Linux and Windows for a console program, and the only place that
+// does: binary standard streams, terminals and consoles, UTF-8 arguments, raw reads and
+// writes, standard input as a file (whether it is one, where it stands, reads at a place),
+// and a clock finer than a second.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace diradez::cli {
+
+// Terminals and consoles: what a program must know or set up for a person at a terminal
+// belongs here, beside the console session.
 
 // For the life of the program: standard input and output in binary mode, so \n stays \n, and
 // a console, if there is one, showing UTF-8; the console's code page is put back at the end.
@@ -31,6 +36,31 @@ enum class Stream { output, error };
 
 // Reads up to size bytes of standard input; 0 at its end. Throws std::system_error.
 std::size_t readInput(char* buffer, std::size_t size);
+
+// Whether a read of standard input may have to wait for more: a terminal, or a pipe with
+// nothing in it yet. A file, or a pipe that holds data or has ended, answers at once.
+bool inputMayWait();
+
+// Standard input that is a regular file: where it stands and how long the file is, both
+// counted from the start of the file.
+struct RegularInput {
+    std::uint64_t position = 0;
+    std::uint64_t size = 0;
+};
+
+// Nothing when standard input is not a regular file, or where it stands cannot be told.
+std::optional<RegularInput> regularStandardInput();
+
+// Where standard input stands now in its file; 0 when that cannot be told.
+std::uint64_t standardInputPosition();
+
+// Up to size bytes of standard input, a regular file, from offset (counted from the start of
+// the file); fewer only at the file's end. Any thread may read at once. Throws
+// std::system_error.
+std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t offset);
+
+// Leaves standard input, a regular file, standing at offset. Throws std::system_error.
+void setStandardInputPosition(std::uint64_t offset);
 
 // Writes every byte. Throws std::system_error.
 void writeAll(Stream stream, std::string_view bytes);

@@ -1,11 +1,17 @@
 // diradez-cli check, end to end.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "checking/check_settings.h"
+#include "checking/parallel_check.h"
+#include "input/input_source.h"
 #include "input/line_reader.h"
+#include "output/output.h"
 #include "run_cli.h"
 
 namespace diradez::cli::testing {
@@ -326,9 +332,17 @@ TEST(Check, AnswersEachLineBeforeTheInputGoesOn) {
 // Lines of every kind, at random: numbers, empty lines, \r and \r\n ends, NUL bytes, broken
 // UTF-8, quotes, commas, formula starts, and lines longer than the reader keeps whole or than
 // a parallel check's piece.
-std::string mixedLines(std::size_t size, std::uint32_t seed) {
+std::string mixedLines(std::size_t size, std::uint32_t seed, std::size_t pieceSize) {
     std::mt19937 random(seed);
     const std::string bytes = "A1234567890\r\0\"\\,=\t \x80\xbf\xc3\xa9\xe5\x8f\xb0\xed\xa0\xf0\xff-"s;
+    const std::size_t lengths[] = {LineReader::kWholeLineLimit - 1,
+                                   LineReader::kWholeLineLimit,
+                                   LineReader::kWholeLineLimit + 2,
+                                   pieceSize - 1,
+                                   pieceSize,
+                                   pieceSize + 1,
+                                   pieceSize * 8 / 3,
+                                   pieceSize * 10};
     std::string text;
     while (text.size() < size) {
         const auto kind = random() % 100;
@@ -341,9 +355,7 @@ std::string mixedLines(std::size_t size, std::uint32_t seed) {
                 text += bytes[random() % bytes.size()];
             text += random() % 4 ? "\n" : "\r\n";
         } else {
-            static constexpr std::size_t kLengths[] = {64 * 1024 - 1, 64 * 1024,      64 * 1024 + 2, 256 * 1024 - 1,
-                                                       256 * 1024,    256 * 1024 + 1, 700'000,       2'500'000};
-            std::string line(kLengths[random() % std::size(kLengths)], ' ');
+            std::string line(lengths[random() % std::size(lengths)], ' ');
             for (std::size_t at = 0; at < line.size(); at += 1 + random() % 5000)
                 line[at] = bytes[random() % bytes.size()];
             text += line + (random() % 2 ? "\n" : "\r\n");
@@ -352,32 +364,38 @@ std::string mixedLines(std::size_t size, std::uint32_t seed) {
     return text;
 }
 
-// Standard input that is a file is checked on every core; the results must be those of the
-// streaming reader, byte for byte, in every format, whatever the lines hold and wherever the
-// file ends.
-TEST(Check, AFileGetsTheSameAnswersAsAPipe) {
-    const std::string mixed = mixedLines(5 << 20, 1);
-    const std::string numbers = repeated("A123456789\nB123456789\n", 100'000);
-    std::string longLast = numbers + std::string(1'500'000, '7');  // a long last line without \n
-    std::string oneLong(2'000'000, 'x');                           // one long line that ends in \r
+// Inputs for a parallel check with pieces of pieceSize bytes: lines across pieces, lines
+// longer than a piece, and every way a file can end.
+std::vector<std::string> parallelCheckInputs(std::size_t pieceSize, std::size_t mixedSize) {
+    const std::string mixed = mixedLines(mixedSize, 1, pieceSize);
+    const std::string numbers = repeated("A123456789\nB123456789\n", pieceSize / 4);
+    std::string oneLong(pieceSize * 5, 'x');  // one long line that ends in \r
     oneLong.front() = '\n';
     oneLong.back() = '\r';
-    const std::string inputs[] = {
+    return {
         mixed,
-        mixed + "A12\r",                    // no final \n, a \r before the end
-        mixed.substr(0, mixed.size() - 1),  // whatever the last line is, cut short
-        numbers,                            // all whole lines, many pieces
-        longLast,
-        std::string(2'000'000, '\n'),  // empty lines only
+        mixed + "A12\r",                            // no final \n, a \r before the end
+        mixed.substr(0, mixed.size() - 1),          // whatever the last line is, cut short
+        numbers,                                    // all whole lines, many pieces
+        numbers + std::string(pieceSize * 6, '7'),  // a long last line without \n
+        std::string(pieceSize * 5, '\n'),           // empty lines only
         oneLong,
         "",
     };
-    const std::vector<std::string> options[] = {{"check"},
-                                                {"check", "--format", "csv"},
-                                                {"check", "--format", "json"},
-                                                {"check", "--explain", "--format", "json"},
-                                                {"check", "--kind", "any", "--format", "csv"},
-                                                {"check", "--kind", "any", "--explain", "--format", "json"}};
+}
+
+// Standard input that is a file is checked on several threads; the results must be those of
+// the streaming reader, byte for byte, in every format, whatever the lines hold and wherever
+// the file ends. The pieces are the program's own, so the files are large enough to share.
+TEST(Check, AFileGetsTheSameAnswersAsAPipe) {
+    const std::vector<std::string> inputs = parallelCheckInputs(ParallelCheckSettings{}.pieceSize, 3 << 19);
+    const std::vector<std::string> options[] = {
+        {"check", "--threads", "3"},
+        {"check", "--threads", "3", "--format", "csv"},
+        {"check", "--threads", "3", "--format", "json"},
+        {"check", "--threads", "3", "--explain", "--format", "json"},
+        {"check", "--threads", "3", "--kind", "any", "--format", "csv"},
+        {"check", "--threads", "3", "--kind", "any", "--explain", "--format", "json"}};
     for (std::size_t i = 0; i < std::size(inputs); ++i) {
         for (const std::vector<std::string>& arguments : options) {
             SCOPED_TRACE(::testing::Message() << "input " << i << ", " << arguments.back());
@@ -391,6 +409,74 @@ TEST(Check, AFileGetsTheSameAnswersAsAPipe) {
     }
 }
 
+// Bytes in memory, read as a parallel check reads a file.
+class BytesInMemory final : public PlacedInput {
+public:
+    explicit BytesInMemory(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const override {
+        return offset >= bytes_.size() ? 0 : bytes_.substr(static_cast<std::size_t>(offset)).copy(buffer, size);
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+// Bytes in memory, read as a stream.
+class StreamInMemory {
+public:
+    explicit StreamInMemory(std::string_view bytes) : rest_(bytes) {}
+    std::size_t read(char* buffer, std::size_t size) {
+        const std::size_t got = rest_.copy(buffer, size);
+        rest_.remove_prefix(got);
+        return got;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+struct Checked {
+    std::string out;
+    bool allCorrect = true;
+};
+
+Checked checkedAsAStream(const CheckSettings& settings, std::string_view input) {
+    Checked checked;
+    Output output(Output::kBlockSize, [&](std::string_view block) { checked.out.append(block); });
+    StreamInMemory stream(input);
+    checked.allCorrect = withCheckWriter(settings, output, [&](auto& writer) {
+        LineReader().run(writer, stream);
+        return writer.allCorrect();
+    });
+    output.flush();
+    return checked;
+}
+
+// The parallel check with pieces so small that small inputs take the paths of large ones, on
+// several threads whatever the machine, starting where the file stands.
+TEST(Check, SmallPiecesOnSeveralThreadsGiveWhatTheStreamGives) {
+    const ParallelCheckSettings parallel{3, 4096};
+    const CheckSettings settings[] = {{Format::text, false, std::nullopt}, {Format::csv, false, std::nullopt},
+                                      {Format::json, false, std::nullopt}, {Format::json, true, std::nullopt},
+                                      {Format::csv, false, kAllLayouts},   {Format::json, true, kAllLayouts}};
+    const std::string skipped = "skipped\n";
+    for (const std::string& input : parallelCheckInputs(parallel.pieceSize, 1 << 20)) {
+        const std::string file = skipped + input;
+        const BytesInMemory bytes(file);
+        for (std::size_t i = 0; i < std::size(settings); ++i) {
+            SCOPED_TRACE(::testing::Message() << "input of " << input.size() << " bytes, settings " << i);
+            const Checked streamed = checkedAsAStream(settings[i], input);
+            std::string out;
+            const ParallelCheckResult result = checkInParallel(bytes, skipped.size(), parallel, settings[i],
+                                                               [&](std::string_view block) { out.append(block); });
+            EXPECT_EQ(result.end, file.size());
+            EXPECT_EQ(result.allCorrect, streamed.allCorrect);
+            ASSERT_EQ(out.size(), streamed.out.size());
+            EXPECT_TRUE(out == streamed.out) << "the outputs differ";
+        }
+    }
+}
+
 TEST(Check, UsageErrorsNameTheOption) {
     struct {
         std::vector<std::string> arguments;
@@ -398,6 +484,8 @@ TEST(Check, UsageErrorsNameTheOption) {
     } cases[] = {
         {{"--format", "yaml"}, "diradez-cli: --format: 'yaml' is not one of text, csv, json\n"},
         {{"--explain=1"}, "diradez-cli: --explain takes no value, but was given '--explain=1'\n"},
+        {{"--threads", "0"}, "diradez-cli: --threads: '0' is not a whole number from 1 to 256\n"},
+        {{"--threads", "-2"}, "diradez-cli: --threads: '-2' is not a whole number from 1 to 256\n"},
         {{"--verbose", "A123456789"},
          "diradez-cli: unknown option '--verbose' for check (see diradez-cli check --help)\n"},
     };

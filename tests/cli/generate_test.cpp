@@ -258,6 +258,9 @@ TEST(Generate, UsageErrorsNameTheOptionOrValue) {
         {{"--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
         {{"--count"}, "--count needs a value"},
         {{"--unique=yes"}, "--unique takes no value"},
+        {{"--threads", "0"}, "--threads: '0' is not a whole number from 1 to 256"},
+        {{"--threads", "257"}, "--threads: '257' is not a whole number from 1 to 256"},
+        {{"--threads", "two"}, "--threads: 'two' is not a whole number from 1 to 256"},
         {{"--colour", "red"}, "unknown option '--colour' for generate"},
         {{"5"}, "generate takes no operand, but was given '5'"},
     };

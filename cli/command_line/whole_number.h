@@ -1,0 +1,18 @@
+// Options whose value is a whole number: --count, --seed, --threads.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace diradez::cli {
+
+// Digits only, from min to max; UsageError naming the option otherwise.
+std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max);
+
+// Most threads --threads takes: more only cost memory, an output block each.
+inline constexpr unsigned kMostThreads = 256;
+
+// --threads: 1 to kMostThreads.
+unsigned parseThreads(std::string_view value);
+
+}  // namespace diradez::cli

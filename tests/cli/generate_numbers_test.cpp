@@ -1,0 +1,68 @@
+// The single-threaded entry to generate's numbers, as another program links it, gives the
+// program's output byte for byte; and the program's numbers do not depend on its threads.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generating/generate_numbers.h"
+#include "output/fixed_piece.h"
+#include "run_cli.h"
+
+namespace diradez::cli::testing {
+namespace {
+
+TEST(GenerateNumbers, GivesTheProgramsRowsOnOneThread) {
+    struct {
+        std::vector<std::string> arguments;
+        GenerateOptions options;
+    } cases[] = {
+        {{"--count", "40000"}, {Layout::national, std::nullopt, std::nullopt, 40000, false, Format::text}},
+        {{"--count", "30000", "--region", "B", "--sex", "2", "--format", "csv"},
+         {Layout::national, 1, 2, 30000, false, Format::csv}},
+        {{"--count", "20000", "--kind", "resident-old", "--region", "C", "--sex", "1", "--format", "json"},
+         {Layout::residentOld, 2, 1, 20000, false, Format::json}},
+        {{"--count", "20000", "--kind", "resident-new", "--unique", "--format", "json"},
+         {Layout::residentNew, std::nullopt, std::nullopt, 20000, true, Format::json}},
+        {{"--count", "6000000", "--region", "A", "--sex", "1", "--unique"},  // above half: the shuffle
+         {Layout::national, 0, 1, 6000000, true, Format::text}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        std::vector<std::string> arguments{"generate", "--seed", "77"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = runCli(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::string rows;
+        std::uint64_t lastMade = 0;
+        Output output(Output::kBlockSize, [&](std::string_view block) { rows.append(block); });
+        generateNumbers(c.options, 77, output, [&](std::uint64_t made) { lastMade = made; });
+        output.flush();
+        EXPECT_TRUE(rows == run.out) << "the rows differ";
+        EXPECT_LE(lastMade, c.options.count);
+    }
+}
+
+TEST(Generate, TheNumbersAreTheSameOnAnyNumberOfThreads) {
+    const std::vector<std::string> base{"generate", "--seed", "5", "--count", "200000", "--format", "csv"};
+    const CliRun one = runCli(base, std::vector<std::string>{"--threads", "1"});
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    for (const char* threads : {"2", "3", "7"}) {
+        SCOPED_TRACE(threads);
+        const CliRun run = runCli(base, std::vector<std::string>{"--threads", threads});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out == one.out) << "the numbers differ";
+    }
+}
+
+TEST(FixedPiece, APieceThatDoesNotFitIsRefused) {
+    EXPECT_EQ(FixedPiece<4>("1234").length, 4u);
+    EXPECT_THROW(FixedPiece<4>("12345"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace diradez::cli::testing
