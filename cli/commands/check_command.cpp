@@ -24,8 +24,8 @@ int check(const CheckSettings& settings,
           bool showProgress) {
     Output output = standardOutput();
     Progress progress = !showProgress   ? Progress::off()
-                        : texts.empty() ? Progress::ofInput("check", "lines")
-                                        : Progress::ofCount("check", "texts", texts.size());
+                        : texts.empty() ? Progress::ofInput("check", "line")
+                                        : Progress::ofCount("check", "text", texts.size());
     return withCheckWriter(settings, output, [&](auto& writer) {
         writer.writeHeader();
         bool allCorrect = true;

@@ -76,7 +76,7 @@ int runGenerate(std::vector<std::string> arguments) {
 
     Output output = standardOutput();
     Progress progress =
-        options.progress ? Progress::ofCount("generate", "numbers", options.run.count) : Progress::off();
+        options.progress ? Progress::ofCount("generate", "number", options.run.count) : Progress::off();
     generate(options, output, progress);
     output.flush();
     progress.finish(options.run.count);

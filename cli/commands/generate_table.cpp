@@ -22,15 +22,15 @@ the sex's letter (A or C, B or D), then the seven ranged draws of 10 of the
 desktop batch. There are 10000000 numbers for each region and sex, 20000000 in
 resident-old.
 
-With --unique the count decides the method. Up to half of the numbers that exist
-for the kind, region and sex, the numbers are drawn as above and one written
-before is dropped and the next drawn. Above half, the seed instead selects a
-random order of every number that exists (a keyed Feistel shuffle, with cycle
-walking, of the numbers counted by region, then sex, then the sex's letter in
-resident-old, then serial), and the first N of that order are written: nothing
-is drawn twice, so even every number that exists comes in time proportional to
-the count, in constant memory. Either way the same seed, kind, region, sex and
-count give the same numbers.
+With --unique the count decides the method. Up to 1000000 numbers, and at most
+half of those that exist for the kind, region and sex, the numbers are drawn as
+above and one written before is dropped and the next drawn. Above that, the seed
+instead selects a random order of every number that exists (a keyed Feistel
+shuffle, with cycle walking, of the numbers counted by region, then sex, then the
+sex's letter in resident-old, then serial), and the first N of that order are
+written: nothing is drawn twice, so even every number that exists comes in time
+proportional to the count. Either way the same seed, kind, region, sex and count
+give the same numbers, in less than 16 MiB of memory.
 
 Examples:
   diradez-cli generate --seed 1000 --region A --sex 1 --count 3

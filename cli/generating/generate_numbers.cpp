@@ -19,11 +19,10 @@ void generateNumbers(const GenerateOptions& options, std::uint32_t seed, Output&
         }
         return;
     }
-    // Redrawing repeats costs little until half the numbers are taken; past that, a shuffle.
-    if (options.count > options.numbersThatExist() / 2) {
-        writeShuffledNumbers(writer, options, seed, tell);
-    } else {
+    if (options.redrawsRepeats()) {
         writeRedrawnUnique(writer, options, seed, tell);
+    } else {
+        writeShuffledNumbers(writer, options, seed, tell);
     }
 }
 

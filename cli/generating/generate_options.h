@@ -10,7 +10,7 @@
 #include "diradez/layout.h"
 #include "diradez/layout_generate.h"
 #include "diradez/region.h"
-#include "generating/unique_numbers.h"
+#include "generating/number_space.h"
 #include "output/format.h"
 
 namespace diradez::cli {
@@ -24,14 +24,17 @@ struct GenerateOptions {
     Format format = Format::text;
 
     LayoutRequest request() const { return {kind, region, sex}; }
-    std::uint64_t regionChoices() const { return region ? 1 : kRegionCount; }
-    std::uint64_t sexChoices() const { return sex ? 1 : 2; }
 
     // How many numbers the options allow.
-    std::uint64_t numbersThatExist() const {
-        return regionChoices() * sexChoices() * static_cast<std::uint64_t>(variantCount(kind)) *
-               UniqueNumbers::kSerialCount;
-    }
+    std::uint64_t numbersThatExist() const { return NumberSpace(request()).size(); }
+
+    // With --unique, whether a repeat is redrawn (the numbers of the seed's run with repeats
+    // left out) rather than the count taken from a shuffle of every number that exists.
+    // Redrawing costs little while most draws are new and the numbers written fit a small
+    // set; past half of what exists, or a million numbers, the shuffle is faster and needs no
+    // memory.
+    bool redrawsRepeats() const { return count <= numbersThatExist() / 2 && count <= kMostRedrawn; }
+    static constexpr std::uint64_t kMostRedrawn = 1'000'000;
 
     // Draws each number takes without --unique: the same for every number.
     std::uint64_t drawsPerNumber() const {

@@ -1,10 +1,9 @@
 #include "generating/unique_methods.h"
 
 #include <algorithm>
-#include <array>
-#include <memory>
 
-#include "generating/unique_numbers.h"
+#include "generating/number_space.h"
+#include "generating/seen_places.h"
 
 namespace diradez::cli {
 
@@ -13,19 +12,14 @@ void writeRedrawnUnique(NumberWriter& writer,
                         std::uint32_t seed,
                         const MadeSoFar& madeSoFar) {
     DrawStream stream(seed);
-    // The numbers written so far: one set for each of a sex's second characters.
-    std::array<std::unique_ptr<UniqueNumbers>, 2> written;
-    for (int variant = 0; variant < variantCount(options.kind); ++variant)
-        written[static_cast<std::size_t>(variant)] = std::make_unique<UniqueNumbers>();
     const LayoutRequest request = options.request();
+    const NumberSpace space(request);
+    SeenPlaces written(options.count);
     for (std::uint64_t made = 0; made < options.count; madeSoFar(made)) {
         const std::uint64_t stepEnd = made + std::min(options.count - made, kMadeSoFarStep);
         while (made < stepEnd) {
             const LayoutDraw draw = drawLayout(stream, request);
-            if (!written[static_cast<std::size_t>(draw.variant)]->insert(draw.region, draw.sex,
-                                                                         serialIndex(draw.serial))) {
-                continue;
-            }
+            if (!written.insert(static_cast<std::uint32_t>(space.placeOf(draw)))) continue;
             writer.write(draw);
             ++made;
         }

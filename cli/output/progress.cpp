@@ -11,8 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A few times a second: often enough to look alive, rarely enough to cost nothing.
+// In place, a few times a second: often enough to look alive, rarely enough to cost nothing.
 constexpr auto kDrawInterval = 250ms;
+// As plain lines, seldom enough not to fill a log.
+constexpr auto kPlainLineInterval = 10s;
 
 // 1234567 as "1,234,567".
 std::string grouped(std::uint64_t number) {
@@ -51,6 +53,13 @@ std::string clockTime(double seconds) {
     return text;
 }
 
+// "1 number", "2 numbers".
+std::string counted(std::uint64_t count, std::string_view item) {
+    std::string text(item);
+    if (count != 1) text += 's';
+    return text;
+}
+
 double secondsOf(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
@@ -71,7 +80,7 @@ std::string progressLine(const ProgressState& state) {
         line += grouped(*state.total);
     }
     line += ' ';
-    line += state.items;
+    line += counted(state.total ? *state.total : state.done, state.items);
     if (state.share) {
         char percent[16];
         std::snprintf(percent, sizeof percent, " (%.1f%%)", 100 * std::clamp(*state.share, 0.0, 1.0));
@@ -94,7 +103,7 @@ std::string summaryLine(const ProgressState& state) {
     line += ": ";
     line += grouped(state.done);
     line += ' ';
-    line += state.items;
+    line += counted(state.done, state.items);
     line += " in ";
     line += clockTime(secondsOf(state.elapsed));
     line += ", ";
@@ -107,7 +116,16 @@ Progress Progress::off() {
 }
 
 Progress::Progress(std::string_view command, std::string_view items)
-    : on_(true), command_(command), items_(items), start_(Clock::now()), nextDraw_(start_ + kDrawInterval) {}
+    : on_(true),
+      drawing_(!isTerminal(Stream::error) ? Drawing::plainLines
+               : shareATerminal()         ? Drawing::summaryOnly
+                                          : Drawing::inPlace),
+      command_(command),
+      items_(items),
+      start_(Clock::now()),
+      nextDraw_(drawing_ == Drawing::summaryOnly  ? Clock::time_point::max()
+                : drawing_ == Drawing::plainLines ? start_ + kPlainLineInterval
+                                                  : start_ + kDrawInterval) {}
 
 Progress Progress::ofCount(std::string_view command, std::string_view items, std::uint64_t total) {
     Progress progress(command, items);
@@ -139,15 +157,27 @@ ProgressState Progress::stateAt(std::uint64_t done, Clock::time_point now) const
 void Progress::updateNow(std::uint64_t done) {
     const Clock::time_point now = Clock::now();
     if (now < nextDraw_) return;
+    std::string line = progressLine(stateAt(done, now));
+    if (drawing_ == Drawing::plainLines) {
+        nextDraw_ = now + kPlainLineInterval;
+        write(line + '\n');
+        return;
+    }
     nextDraw_ = now + kDrawInterval;
-    const std::string line = progressLine(stateAt(done, now));
+    line.resize(std::min(line.size(), room()));
     // Spaces cover what is left of a longer line drawn before.
-    const std::size_t width = std::max(line.size(), drawnWidth_);
+    const std::size_t width = std::min(std::max(line.size(), drawnWidth_), room());
     std::string text = "\r";
     text += line;
     text.append(width - line.size(), ' ');
     write(text);
     drawnWidth_ = line.size();
+}
+
+// A line as wide as the terminal wraps, at once or with the next character, on many terminals.
+std::size_t Progress::room() const {
+    const std::optional<int> columns = terminalColumns(Stream::error);
+    return columns ? static_cast<std::size_t>(std::max(*columns - 1, 1)) : std::string::npos;
 }
 
 Progress::~Progress() {
@@ -157,7 +187,7 @@ Progress::~Progress() {
 std::string Progress::clearing() const {
     if (drawnWidth_ == 0) return {};
     std::string text = "\r";
-    text.append(drawnWidth_, ' ');
+    text.append(std::min(drawnWidth_, room()), ' ');
     text += '\r';
     return text;
 }

@@ -1,7 +1,9 @@
-// The progress line of a long run (--progress): one line on standard error, redrawn in place at
-// most a few times a second, saying how many are done and how fast, and, when the end is known,
-// the share done and the time left. At the end it gives way to one summary line. Standard
-// output never sees any of it.
+// The progress line of a long run (--progress) on standard error, saying how many are done and
+// how fast, and, when the end is known, the share done and the time left. On a terminal it is
+// redrawn in place a few times a second, cut to the terminal's width; where standard error is
+// no terminal (a log), a plain line is written now and then; where standard output is the same
+// terminal, whose lines it would land among, none is drawn. At the end one summary line.
+// Standard output never sees any of it.
 #pragma once
 
 #include <chrono>
@@ -16,7 +18,7 @@ namespace diradez::cli {
 // Where a run stands, as the progress line tells it.
 struct ProgressState {
     std::string_view command;  // "generate"
-    std::string_view items;    // "numbers"
+    std::string_view items;    // "number": one of what is counted, "s" added for more
     std::uint64_t done = 0;
     std::optional<std::uint64_t> total;  // the count to make, when known
     std::optional<double> share;         // 0 to 1, when known
@@ -68,7 +70,13 @@ private:
     // Writes to standard error; a progress line that cannot be written is given up, not the run.
     void write(std::string_view text);
 
+    // How the line shows, by where standard output and standard error go.
+    enum class Drawing { inPlace, plainLines, summaryOnly };
+    // The most a line drawn in place may take: a line that wraps leaves a stale row behind.
+    std::size_t room() const;
+
     bool on_ = false;
+    Drawing drawing_ = Drawing::summaryOnly;
     std::string command_;
     std::string items_;
     std::optional<std::uint64_t> total_;

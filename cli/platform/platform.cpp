@@ -16,6 +16,7 @@
 #include <shellapi.h>
 #else
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -243,6 +244,31 @@ void setStandardInputPosition(std::uint64_t offset) {
                                 "cannot leave standard input where the check ended");
     }
 }
+
+namespace {
+
+HANDLE streamHandle(Stream stream) {
+    return GetStdHandle(stream == Stream::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+}  // namespace
+
+bool isTerminal(Stream stream) {
+    DWORD mode = 0;
+    return GetConsoleMode(streamHandle(stream), &mode) != 0;
+}
+
+// A process has at most one console.
+bool shareATerminal() {
+    return isTerminal(Stream::output) && isTerminal(Stream::error);
+}
+
+std::optional<int> terminalColumns(Stream stream) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(streamHandle(stream), &info)) return std::nullopt;
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    return columns > 0 ? std::optional<int>(columns) : std::nullopt;
+}
 #else
 bool inputMayWait() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -282,6 +308,23 @@ void setStandardInputPosition(std::uint64_t offset) {
     if (lseek(STDIN_FILENO, static_cast<off_t>(offset), SEEK_SET) < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot leave standard input where the check ended");
     }
+}
+
+bool isTerminal(Stream stream) {
+    return isatty(streamFd(stream)) == 1;
+}
+
+bool shareATerminal() {
+    struct stat output {};
+    struct stat error {};
+    return isTerminal(Stream::output) && isTerminal(Stream::error) && fstat(STDOUT_FILENO, &output) == 0 &&
+           fstat(STDERR_FILENO, &error) == 0 && output.st_rdev == error.st_rdev;
+}
+
+std::optional<int> terminalColumns(Stream stream) {
+    winsize size{};
+    if (ioctl(streamFd(stream), TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return std::nullopt;
+    return size.ws_col;
 }
 #endif
 

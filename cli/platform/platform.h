@@ -67,6 +67,17 @@ void setStandardInputPosition(std::uint64_t offset);
 // Writes every byte. Throws std::system_error.
 void writeAll(Stream stream, std::string_view bytes);
 
+// Whether the stream goes to a terminal (on Windows, a console).
+bool isTerminal(Stream stream);
+
+// Whether standard output and standard error go to the same terminal, where lines written to
+// one land among those of the other.
+bool shareATerminal();
+
+// The width in columns of the terminal the stream goes to; nothing when it is none or does
+// not say.
+std::optional<int> terminalColumns(Stream stream);
+
 // A seed from the calendar clock at its finest resolution, so two runs within one second differ.
 std::uint32_t subSecondSeed();
 

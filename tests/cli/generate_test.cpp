@@ -204,6 +204,24 @@ TEST(Generate, UniqueIsTheBatchWithRepeatsLeftOut) {
               firstSeen);
 }
 
+// Up to a million numbers, --unique redraws its repeats: the numbers of a smaller count come
+// first, and none repeats. One more and the seed's shuffle gives other numbers: the redrawn
+// numbers' set would not stay small above that, whatever the region.
+TEST(Generate, UniqueRedrawsUpToAMillionNumbers) {
+    auto unique = [](const char* count) {
+        const CliRun run = runCli({"generate", "--unique", "--seed", "4", "--count", count});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    const std::string few = unique("1000");
+    const std::string million = unique("1000000");
+    ASSERT_EQ(million.size(), 11u * 1000000u);
+    EXPECT_EQ(million.substr(0, few.size()), few);
+    const std::vector<std::string> numbers = linesOf(million);
+    EXPECT_EQ(std::set<std::string>(numbers.begin(), numbers.end()).size(), 1000000u);
+    EXPECT_NE(unique("1000001").substr(0, few.size()), few);
+}
+
 TEST(Generate, UniqueRefusesMoreThanExist) {
     struct {
         std::vector<std::string> arguments;

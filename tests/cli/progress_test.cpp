@@ -2,6 +2,7 @@
 // nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -20,16 +21,18 @@ TEST(ProgressLine, SaysCountRateShareAndTimeLeft) {
         ProgressState state;
         const char* line;
     } cases[] = {
-        {{"generate", "numbers", 1200, 4800, 0.25, 1s},
+        {{"generate", "number", 1200, 4800, 0.25, 1s},
          "generate: 1,200 of 4,800 numbers (25.0%), 1.2k/s, 0:00:03 left"},
-        {{"generate", "numbers", 1'000'000'000, 2'000'000'000, 0.5, 20s},
+        {{"generate", "number", 1'000'000'000, 2'000'000'000, 0.5, 20s},
          "generate: 1,000,000,000 of 2,000,000,000 numbers (50.0%), 50.0M/s, 0:00:20 left"},
-        {{"check", "lines", 3000, std::nullopt, 0.5, 1500ms}, "check: 3,000 lines (50.0%), 2.0k/s, 0:00:02 left"},
-        {{"check", "lines", 12'345'678, std::nullopt, std::nullopt, 2s}, "check: 12,345,678 lines, 6.2M/s"},
-        {{"check", "lines", 999, std::nullopt, 0.001, 10s}, "check: 999 lines (0.1%), 100/s, 2:46:30 left"},
-        {{"generate", "numbers", 0, 10, 0.0, 0s}, "generate: 0 of 10 numbers (0.0%), 0/s"},
-        {{"check", "lines", 5'000'000'000, std::nullopt, 1.2, 2s},
+        {{"check", "line", 3000, std::nullopt, 0.5, 1500ms}, "check: 3,000 lines (50.0%), 2.0k/s, 0:00:02 left"},
+        {{"check", "line", 12'345'678, std::nullopt, std::nullopt, 2s}, "check: 12,345,678 lines, 6.2M/s"},
+        {{"check", "line", 999, std::nullopt, 0.001, 10s}, "check: 999 lines (0.1%), 100/s, 2:46:30 left"},
+        {{"generate", "number", 0, 10, 0.0, 0s}, "generate: 0 of 10 numbers (0.0%), 0/s"},
+        {{"check", "line", 5'000'000'000, std::nullopt, 1.2, 2s},
          "check: 5,000,000,000 lines (100.0%), 2.5G/s, 0:00:00 left"},
+        {{"generate", "number", 0, 1, 0.0, 1s}, "generate: 0 of 1 number (0.0%), 0/s"},
+        {{"check", "line", 1, std::nullopt, std::nullopt, 1s}, "check: 1 line, 1/s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -38,10 +41,11 @@ TEST(ProgressLine, SaysCountRateShareAndTimeLeft) {
 }
 
 TEST(ProgressLine, SummarySaysHowManyInHowLong) {
-    EXPECT_EQ(summaryLine({"generate", "numbers", 4800, 4800, 1.0, 4s}),
+    EXPECT_EQ(summaryLine({"generate", "number", 4800, 4800, 1.0, 4s}),
               "diradez-cli generate: 4,800 numbers in 0:00:04, 1.2k/s");
-    EXPECT_EQ(summaryLine({"check", "lines", 7, std::nullopt, std::nullopt, 3700s}),
+    EXPECT_EQ(summaryLine({"check", "line", 7, std::nullopt, std::nullopt, 3700s}),
               "diradez-cli check: 7 lines in 1:01:40, 0/s");
+    EXPECT_EQ(summaryLine({"check", "text", 1, 1, 1.0, 1s}), "diradez-cli check: 1 text in 0:00:01, 1/s");
 }
 
 // What stays on a terminal: the text after the last \r of the last line.
@@ -84,6 +88,64 @@ TEST(Progress, ChangesNothingButStandardError) {
                                                                         R"( in \d+:\d\d:\d\d, \d+(\.\d[kMG])?/s)")))
             << run.err;
     }
+}
+
+// The pieces of text that a terminal shows on one row at a time: between line ends and \r.
+std::vector<std::string> rowsOf(const std::string& shown) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= shown.size(); ++at) {
+        if (at == shown.size() || shown[at] == '\r' || shown[at] == '\n') {
+            rows.push_back(shown.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    return rows;
+}
+
+const std::regex kGenerateSummary(R"(diradez-cli generate: [\d,]+ numbers in \d+:\d\d:\d\d, \d+(\.\d[kMG])?/s)");
+
+TEST(ProgressOnATerminal, FitsTheTerminalsWidth) {
+    const TerminalRun run =
+        runCliOnTerminal({"generate", "--count", "3000000", "--seed", "1", "--progress"}, {.columns = 40});
+    ASSERT_EQ(run.exitCode, 0) << run.terminal;
+    EXPECT_EQ(run.out.size(), 11u * 3000000u);
+    const std::vector<std::string> rows = rowsOf(run.terminal);
+    EXPECT_GT(std::count_if(rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("generate: "); }),
+              0)
+        << "no progress line was drawn: " << run.terminal;
+    // The summary is a line of its own, which may wrap; what is drawn in place may not.
+    for (const std::string& row : rows) {
+        if (!std::regex_match(row, kGenerateSummary)) {
+            EXPECT_LT(row.size(), 40u) << row;
+        }
+    }
+}
+
+// Numbers and progress on one terminal would land in each other's rows: only the summary shows,
+// after the last number.
+TEST(ProgressOnATerminal, DrawsNothingAmongTheOutputOfTheSameTerminal) {
+    const TerminalRun run =
+        runCliOnTerminal({"generate", "--count", "200000", "--seed", "1", "--progress"}, {.outputOnTerminal = true});
+    ASSERT_EQ(run.exitCode, 0) << run.terminal;
+    const std::vector<std::string> lines = linesOf(run.terminal);
+    ASSERT_EQ(lines.size(), 200001u);
+    const std::regex number("[A-Z][12][0-9]{8}");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end() - 1,
+                            [&](const std::string& line) { return !std::regex_match(line, number); }),
+              0);
+    EXPECT_TRUE(std::regex_match(lines.back(), kGenerateSummary)) << lines.back();
+}
+
+// A log gets whole lines: no \r frames, and the summary at the end.
+TEST(Progress, WritesPlainLinesWhereStandardErrorIsNoTerminal) {
+    const TerminalRun run = runCliOnTerminal({"generate", "--count", "3000000", "--seed", "1", "--progress"},
+                                             {.errorOnTerminal = false});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
+    const std::vector<std::string> lines = linesOf(run.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(std::regex_match(lines.back(), kGenerateSummary)) << run.err;
 }
 
 TEST(Progress, GenerateMakesEveryNumberAcrossProgressSteps) {

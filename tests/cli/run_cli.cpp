@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -179,6 +182,60 @@ int CliProcess::finish() {
     while (read(output_, buffer, sizeof buffer) > 0) {
     }
     return exitCodeOf(std::exchange(pid_, -1));
+}
+
+TerminalRun runCliOnTerminal(const std::vector<std::string>& arguments, const TerminalSetup& setup) {
+    int terminal = -1;
+    int side = -1;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = setup.columns;
+    if (openpty(&terminal, &side, nullptr, nullptr, &size) != 0)
+        throw std::runtime_error("cannot open a terminal for diradez-cli");
+    // Raw, so that what is read is what was written, \n not made \r\n.
+    termios modes{};
+    tcgetattr(side, &modes);
+    cfmakeraw(&modes);
+    tcsetattr(side, TCSANOW, &modes);
+    int output[2] = {-1, -1};
+    int error[2] = {-1, -1};
+    if ((!setup.outputOnTerminal && pipe2(output, O_CLOEXEC) != 0) ||
+        (!setup.errorOnTerminal && pipe2(error, O_CLOEXEC) != 0))
+        throw std::runtime_error("cannot make pipes for diradez-cli");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, setup.outputOnTerminal ? side : output[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, setup.errorOnTerminal ? side : error[1], 2);
+    const pid_t pid = startCli(arguments, actions);
+    for (const int end : {side, output[1], error[1]})
+        if (end >= 0) close(end);
+    std::this_thread::sleep_for(setup.readerLag);
+
+    TerminalRun run;
+    std::vector<std::pair<pollfd, std::string*>> sources{{{terminal, POLLIN, 0}, &run.terminal}};
+    if (output[0] >= 0) sources.push_back({{output[0], POLLIN, 0}, &run.out});
+    if (error[0] >= 0) sources.push_back({{error[0], POLLIN, 0}, &run.err});
+    while (!sources.empty()) {
+        std::vector<pollfd> ready;
+        for (const auto& source : sources)
+            ready.push_back(source.first);
+        poll(ready.data(), ready.size(), -1);
+        for (std::size_t i = ready.size(); i-- > 0;) {
+            if (ready[i].revents == 0) continue;
+            char buffer[65536];
+            const ssize_t got = read(ready[i].fd, buffer, sizeof buffer);
+            // A terminal whose program has gone reads as an error (EIO), a pipe as its end.
+            if (got > 0) {
+                sources[i].second->append(buffer, static_cast<std::size_t>(got));
+            } else {
+                close(ready[i].fd);
+                sources.erase(sources.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    run.exitCode = exitCodeOf(pid);
+    return run;
 }
 
 CliRun runCli(std::vector<std::string> first, const std::vector<std::string>& rest, std::string_view input) {

@@ -51,6 +51,25 @@ private:
     std::string pending_;  // output read past the last line taken
 };
 
+// Where a run's output and errors go: a terminal of this many columns, or a pipe each. Output
+// is read only after readerLag, so that the program waits on it and a long run's progress
+// line is due before the run ends.
+struct TerminalSetup {
+    bool outputOnTerminal = false;
+    bool errorOnTerminal = true;
+    unsigned short columns = 80;
+    std::chrono::milliseconds readerLag{600};
+};
+
+struct TerminalRun {
+    int exitCode = -1;
+    std::string terminal;  // what the terminal was sent, byte for byte
+    std::string out;       // standard output, when not on the terminal
+    std::string err;       // standard error, when not on the terminal
+};
+
+TerminalRun runCliOnTerminal(const std::vector<std::string>& arguments, const TerminalSetup& setup);
+
 // The lines of text, each without its \n.
 std::vector<std::string> linesOf(std::string_view text);
 
