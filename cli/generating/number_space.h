@@ -35,8 +35,8 @@ public:
         LayoutDraw draw;
         draw.variant = static_cast<int>(choice % variants());
         choice /= variants();
-        draw.region = request_.region ? *request_.region : static_cast<int>(choice / sexes());
-        draw.sex = request_.sex ? *request_.sex : 1 + static_cast<int>(choice % sexes());
+        draw.region = request_.region ? static_cast<int>(*request_.region) : static_cast<int>(choice / sexes());
+        draw.sex = request_.sex ? static_cast<int>(*request_.sex) : 1 + static_cast<int>(choice % sexes());
         auto serial = static_cast<std::uint32_t>(place % kSerialCount);
         for (auto digit = draw.serial.rbegin(); digit != draw.serial.rend(); ++digit) {
             *digit = serial % 10;
