@@ -9,10 +9,13 @@ namespace diradez::postgres {
 
 std::optional<LayoutSet> parseCheckKind(std::string_view kind) {
     if (kind == "desktop") return std::nullopt;
-    if (kind == "national") return layoutBit(Layout::national);
+    for (const Layout layout : {Layout::national, Layout::residentNew, Layout::residentOld}) {
+        if (kind == layoutName(layout)) return layoutBit(layout);
+    }
     if (kind == "resident") return layoutBit(Layout::residentNew) | layoutBit(Layout::residentOld);
     if (kind == "any") return kAllLayouts;
-    throw ParameterError("kind: '" + std::string(kind) + "' is not one of desktop, national, resident, any");
+    throw ParameterError("kind: '" + std::string(kind) +
+                         "' is not one of desktop, national, resident-new, resident-old, resident, any");
 }
 
 const LayoutChecker& layoutChecker(LayoutSet layouts) {

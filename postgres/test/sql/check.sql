@@ -2,7 +2,7 @@
 -- without explain, each text's row equals the fields of its line of
 -- `diradez-cli check --format json [--kind K] [--explain]`, a field the line lacks being NULL.
 \set texts `cat "$PG_ABS_BUILDDIR/texts.txt"`
-\set answers `cd "$PG_ABS_BUILDDIR" && for kind in desktop national resident any; do for explain in '' --explain; do "$DIRADEZ_CLI" check --format json --kind $kind $explain < texts.txt | sed "s/^/$kind\t${explain:+true}\t/"; done; done`
+\set answers `cd "$PG_ABS_BUILDDIR" && for kind in desktop national resident-new resident-old resident any; do for explain in '' --explain; do "$DIRADEZ_CLI" check --format json --kind $kind $explain < texts.txt | sed "s/^/$kind\t${explain:+true}\t/"; done; done`
 
 CREATE TABLE texts AS
 SELECT line, id FROM regexp_split_to_table(:'texts', E'\n') WITH ORDINALITY AS t (id, line);
