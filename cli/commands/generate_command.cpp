@@ -8,7 +8,6 @@
 #include "command_line/command_line.h"
 #include "command_line/usage_error.h"
 #include "commands/generate_table.h"
-#include "diradez/region.h"
 #include "generating/drawn_numbers.h"
 #include "generating/generate_numbers.h"
 #include "generating/generate_options.h"
@@ -25,17 +24,6 @@ namespace {
 // block, so a thread seldom waits for its turn before its chunk is made.
 constexpr std::uint64_t kChunkSize = 1 << 14;
 static_assert(kChunkSize * 48 <= Output::kBlockSize);
-
-// With --unique, a count above the numbers that exist could never finish.
-void checkCountCanBeUnique(const GenerateOptions& options) {
-    const std::uint64_t exist = options.numbersThatExist();
-    if (options.count <= exist) return;
-    const std::string region =
-        options.region ? std::string(1, regionTable()[static_cast<std::size_t>(*options.region)].letter) : "any";
-    const std::string sex = options.sex ? std::string(sexWord(*options.sex)) : "any";
-    throw UsageError("--unique: --count " + std::to_string(options.count) + " asks for more numbers than exist: " +
-                     std::to_string(exist) + " for region " + region + " and sex " + sex);
-}
 
 // Without --unique each chunk of numbers is made on its own, on the threads, a thread taking
 // every threads-th chunk; too few chunks are not worth sharing.
@@ -72,7 +60,10 @@ void generate(const GenerateSettings& options, Output& output, Progress& progres
 int runGenerate(std::vector<std::string> arguments) {
     GenerateSettings options;
     if (!readCommandLine(generateTable(options), std::move(arguments))) return 0;
-    if (options.run.unique) checkCountCanBeUnique(options.run);
+    if (options.run.unique) {
+        if (const std::optional<std::string> why = options.run.countBeyondUnique())
+            throw UsageError("--unique: --count " + std::to_string(options.run.count) + " " + *why);
+    }
 
     Output output = standardOutput();
     Progress progress =

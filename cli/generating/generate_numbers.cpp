@@ -1,12 +1,23 @@
 #include "generating/generate_numbers.h"
 
 #include <algorithm>
+#include <string>
 
 #include "generating/drawn_numbers.h"
 #include "generating/number_writer.h"
 #include "generating/unique_methods.h"
 
 namespace diradez::cli {
+
+std::optional<std::string> GenerateOptions::countBeyondUnique() const {
+    const std::uint64_t exist = numbersThatExist();
+    if (count <= exist) return std::nullopt;
+    const std::string regionText =
+        region ? std::string(1, regionTable()[static_cast<std::size_t>(*region)].letter) : "any";
+    const std::string sexText = sex ? std::string(sexWord(*sex)) : "any";
+    return "asks for more numbers than exist: " + std::to_string(exist) + " for region " + regionText + " and sex " +
+           sexText;
+}
 
 void generateNumbers(const GenerateOptions& options, std::uint32_t seed, Output& output, const MadeSoFar& madeSoFar) {
     const MadeSoFar tell = madeSoFar ? madeSoFar : [](std::uint64_t) {};

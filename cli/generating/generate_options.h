@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "diradez/layout.h"
@@ -33,6 +34,11 @@ struct GenerateOptions {
     // Redrawing costs little while most draws are new and the numbers written fit a small
     // set; past half of what exists, or a million numbers, the shuffle is faster and needs no
     // memory.
+    // With unique numbers, a count above the numbers that exist could never finish: why, as
+    // "asks for more numbers than exist: 10000000 for region A and sex male"; nothing when the
+    // count can be met.
+    std::optional<std::string> countBeyondUnique() const;
+
     bool redrawsRepeats() const { return count <= numbersThatExist() / 2 && count <= kMostRedrawn; }
     static constexpr std::uint64_t kMostRedrawn = 1'000'000;
 

@@ -44,18 +44,6 @@ void checkRange(const char* name, std::int64_t value, std::int64_t max) {
     }
 }
 
-// With unique_numbers, a count above the numbers that exist could never finish.
-void checkCountCanBeUnique(const cli::GenerateOptions& options) {
-    const std::uint64_t exist = options.numbersThatExist();
-    if (options.count <= exist) return;
-    const std::string region =
-        options.region ? std::string(1, regionTable()[static_cast<std::size_t>(*options.region)].letter) : "any";
-    const std::string sex = options.sex ? std::string(cli::sexWord(*options.sex)) : "any";
-    throw ParameterError("unique_numbers: count " + std::to_string(options.count) +
-                         " asks for more numbers than exist: " + std::to_string(exist) + " for region " + region +
-                         " and sex " + sex);
-}
-
 }  // namespace
 
 cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
@@ -68,7 +56,10 @@ cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
     if (parameters.seed) checkRange("seed", *parameters.seed, UINT32_MAX);
     options.unique = parameters.unique;
     options.format = cli::Format::text;
-    if (options.unique) checkCountCanBeUnique(options);
+    if (options.unique) {
+        if (const std::optional<std::string> why = options.countBeyondUnique())
+            throw ParameterError("unique_numbers: count " + std::to_string(options.count) + " " + *why);
+    }
     return options;
 }
 
