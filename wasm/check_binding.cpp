@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,6 @@ static_assert(diradez::kLayoutCount < 4 && static_cast<int>(diradez::LayoutFault
 std::vector<char16_t> units;
 std::vector<std::uint32_t> ends;
 std::vector<std::uint8_t> codes;
-std::vector<char> bytes;
 // The UTF-8 of the last text checked alone; it only grows.
 std::vector<char> utf8;
 std::size_t utf8Length = 0;
@@ -57,13 +57,15 @@ std::string_view utf8Of(const char16_t* text, std::size_t length) {
     char* out = utf8.data();
     for (std::size_t i = 0; i < length; ++i) {
         char32_t code = text[i];
+        if (code < 0x80) {  // the common case first
+            *out++ = static_cast<char>(code);
+            continue;
+        }
         if (code >= 0xD800 && code <= 0xDFFF) {
             const bool pair = code <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
             code = pair ? 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00) : 0xFFFD;
         }
-        if (code < 0x80) {
-            *out++ = static_cast<char>(code);
-        } else if (code < 0x800) {
+        if (code < 0x800) {
             *out++ = static_cast<char>(0xC0 | code >> 6);
             *out++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
@@ -80,6 +82,46 @@ std::string_view utf8Of(const char16_t* text, std::size_t length) {
     utf8Length = static_cast<std::size_t>(out - utf8.data());
     return {utf8.data(), utf8Length};
 }
+
+// The UTF-8 of a text in bulk, in a room of its own. A number's ten units of ASCII, the common
+// case, are narrowed inline as the pieces the checkers read (a letter, one word of eight digits,
+// a check digit): a word read back from bytes stored one at a time would wait for all eight.
+class BulkText {
+public:
+    [[gnu::always_inline]] std::string_view narrow(const char16_t* text, std::size_t length) {
+        if (length != 10) return narrowOther(text, length);
+        // Units 1 to 4 and 5 to 8, four to a word (WebAssembly is little-endian).
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::memcpy(&low, text + 1, sizeof low);
+        std::memcpy(&high, text + 5, sizeof high);
+        if (((low | high) & 0xFF80FF80FF80FF80u) != 0 || (text[0] | text[9]) >= 0x80) return utf8Of(text, length);
+        const std::uint64_t digits = bytesOf(low) | bytesOf(high) << 32;
+        bytes_[0] = static_cast<char>(text[0]);
+        std::memcpy(bytes_.data() + 1, &digits, sizeof digits);
+        bytes_[9] = static_cast<char>(text[9]);
+        return {bytes_.data(), length};
+    }
+
+private:
+    // The low bytes of a word's four 16-bit lanes, packed into its low 32 bits.
+    static std::uint64_t bytesOf(std::uint64_t lanes) {
+        lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFFu;
+        return (lanes | lanes >> 16) & 0x00000000FFFFFFFFu;
+    }
+
+    [[gnu::noinline]] std::string_view narrowOther(const char16_t* text, std::size_t length) {
+        if (length > bytes_.size()) return utf8Of(text, length);
+        unsigned all = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            all |= text[i];
+            bytes_[i] = static_cast<char>(text[i]);
+        }
+        return all < 0x80 ? std::string_view(bytes_.data(), length) : utf8Of(text, length);
+    }
+
+    std::array<char, 16> bytes_{};
+};
 
 // A layout judgement in five bits: the layout in bits 0 and 1 (kLayoutCount for none), the
 // fault above them.
@@ -114,18 +156,6 @@ static_assert(diradez::kRegionCount < 32 && diradez::kDesktopPositionTwoCount <=
 // The explanation tables diradez.js reads words from, by number.
 enum ExplanationTable { regions, desktopPositionTwo, sexes, holders, positionThree };
 
-// codes[i] = the outcome of text i of count, text i being textOf(start, ends[i]) where start is
-// the end of the one before.
-template <typename TextOf>
-void outcomeEach(std::uint32_t count, std::uint32_t layouts, TextOf textOf) {
-    std::uint32_t start = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint32_t code = verdictCode(textOf(start, ends[i]), layouts);
-        codes[i] = static_cast<std::uint8_t>(layouts == 0 ? code : code >> 2 != 0);
-        start = ends[i];
-    }
-}
-
 template <typename Item>
 Item* room(std::vector<Item>& buffer, std::uint32_t capacity) {
     if (buffer.size() < capacity) buffer.resize(capacity);
@@ -140,10 +170,6 @@ extern "C" {
 // capacity may move them.
 EMSCRIPTEN_KEEPALIVE char16_t* diradez_units(std::uint32_t capacity) {
     return room(units, capacity);
-}
-
-EMSCRIPTEN_KEEPALIVE char* diradez_bytes(std::uint32_t capacity) {
-    return room(bytes, capacity);
 }
 
 EMSCRIPTEN_KEEPALIVE std::uint32_t* diradez_ends(std::uint32_t capacity) {
@@ -211,17 +237,23 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_conversion_message() {
 
 // Checks count texts lying back to back in the units buffer, text i ending at ends[i]: codes[i]
 // becomes its outcome, 0 (correct), 1 (wrong) or 2 (the desktop check's rest is no integer).
+// The kind is settled once, outside the loop, and the buffers are read through pointers of its
+// own: a store of a char may alias anything, which would have every vector read again.
 EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t layouts) {
-    outcomeEach(count, layouts,
-                [](std::uint32_t start, std::uint32_t end) { return utf8Of(units.data() + start, end - start); });
-}
-
-// As diradez_check_codes, for texts of ASCII lying back to back in the bytes buffer: diradez.js
-// writes them there in one go.
-EMSCRIPTEN_KEEPALIVE void diradez_check_byte_codes(std::uint32_t count, std::uint32_t layouts) {
-    outcomeEach(count, layouts, [](std::uint32_t start, std::uint32_t end) {
-        return std::string_view(bytes.data() + start, end - start);
-    });
+    const char16_t* const from = units.data();
+    const std::uint32_t* const end = ends.data();
+    std::uint8_t* const code = codes.data();
+    BulkText room;
+    const auto text = [&](std::uint32_t start, std::uint32_t stop) { return room.narrow(from + start, stop - start); };
+    if (layouts == 0) {
+        const diradez::BulkChecker& checker = desktopChecker();
+        for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
+            code[i] = static_cast<std::uint8_t>(checker.check(text(start, end[i])));
+        return;
+    }
+    const diradez::LayoutChecker& checker = layoutChecker(layouts);
+    for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
+        code[i] = checker.judge(text(start, end[i])).fault != diradez::LayoutFault::none;
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {

@@ -395,45 +395,44 @@ class Rules {
         return [letter, tens, units, given.sex, wholeNumberArgument('seed', given.seed, mostSeed)];
     }
 
-    // Checks count texts from first on into the module's codes buffer: texts of ASCII as
-    // bytes, written straight into the module's memory; a round with any other character as
-    // UTF-16 units.
+    // Checks count texts from first on into the module's codes buffer. Their UTF-16 units go
+    // back to back straight into the module's memory, each text's end into its ends buffer.
     _checkRound(texts, first, count, layouts) {
         const w = this._wasm;
+        w.diradez_codes(count);
+        const endsAt = w.diradez_ends(count);
         let units = 0;
         for (let i = first; i < first + count; i++) {
             const text = texts[i];
             if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
             units += text.length;
         }
-        w.diradez_codes(count);
-        const endsAt = w.diradez_ends(count);
-        const bytesAt = w.diradez_bytes(units);
-        // (Each call may have grown the memory: the views are made after them.)
+        const unitsAt = w.diradez_units(units);
+        // (Each call may have grown the memory, which detaches the views made before it.)
         const ends = new Uint32Array(w.memory.buffer, endsAt, count);
-        const bytes = new Uint8Array(w.memory.buffer, bytesAt, units);
+        const heap = new Uint16Array(w.memory.buffer, unitsAt, units);
         let at = 0;
-        let all = 0;
         for (let i = 0; i < count; i++) {
             const text = texts[first + i];
             const length = text.length;
-            for (let j = 0; j < length; j++) {
-                const unit = text.charCodeAt(j);
-                all |= unit;
-                bytes[at + j] = unit;
+            if (length === 10) {
+                // A number's length, the common case, written without a loop.
+                heap[at] = text.charCodeAt(0);
+                heap[at + 1] = text.charCodeAt(1);
+                heap[at + 2] = text.charCodeAt(2);
+                heap[at + 3] = text.charCodeAt(3);
+                heap[at + 4] = text.charCodeAt(4);
+                heap[at + 5] = text.charCodeAt(5);
+                heap[at + 6] = text.charCodeAt(6);
+                heap[at + 7] = text.charCodeAt(7);
+                heap[at + 8] = text.charCodeAt(8);
+                heap[at + 9] = text.charCodeAt(9);
+            } else {
+                for (let j = 0; j < length; j++) heap[at + j] = text.charCodeAt(j);
             }
             ends[i] = at += length;
         }
-        if (all < 0x80) {
-            w.diradez_check_byte_codes(count, layouts);
-            return;
-        }
-        const heap = new Uint16Array(w.memory.buffer, w.diradez_units(units), units);
-        for (let i = first, at = 0; i < first + count; i++) {
-            const text = texts[i];
-            for (let j = 0; j < text.length; j++) heap[at + j] = text.charCodeAt(j);
-            at += text.length;
-        }
+        // The units buffer may have moved: a single check asks for it again.
         this._units = new Uint16Array(0);
         w.diradez_check_codes(count, layouts);
     }

@@ -161,6 +161,10 @@ export const checkCases = [
     `A${' '.repeat(60000)}5`,
     `A${'9'.repeat(60000)}`,
     'A12345678\u00e9',
+    // A correct number but for one unit whose low byte is the right character ('A', '2', '9').
+    '\u0141123456789',
+    'A1\u01323456789',
+    'A12345678\u0139',
 ];
 // Beyond 64 KiB diradez-cli shortens its messages, so these are held to its verdicts only.
 export const longTexts = [

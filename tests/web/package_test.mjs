@@ -129,7 +129,7 @@ describe('the package', () => {
     test('checkCodes gives the verdicts of diradez-cli check over many rounds, long texts too', () => {
         const numbers = nativeNumbers(['batch A 1 7 20000', 'batch O 2 8 20000']).flatMap((line) => line.split(' '));
         const texts = numbers.map((n, i) => (i % 3 === 0 ? `${n.slice(0, 9)}${(Number(n[9]) + 1) % 10}` : n));
-        texts.push(...mixedTexts(5000), ...longTexts, ...stirredNumbers());
+        texts.push(...checkCases, ...mixedTexts(5000), ...longTexts, ...stirredNumbers());
         for (const kind of ['desktop', 'any', 'resident']) {
             const codes = { correct: 0, wrong: 1, error: 2 };
             const expected = nativeCheck(texts, { kind }).map((line) => codes[line.verdict]);
