@@ -26,6 +26,8 @@ const mostSeed = 0xffffffff;
 
 // Room for this many texts per call into the module; more are checked in further rounds.
 const textsPerRound = 16384;
+// The units a round makes room for at first, per text: a number's ten and some to spare.
+const unitsPerText = 16;
 
 const decoder = new TextDecoder();
 
@@ -396,25 +398,40 @@ class Rules {
     }
 
     // Checks count texts from first on into the module's codes buffer. Their UTF-16 units go
-    // back to back straight into the module's memory, each text's end into its ends buffer.
+    // back to back straight into the module's memory, each text's end into its ends buffer: in
+    // one pass over the texts while they fit unitsPerText units a text, else measured first.
     _checkRound(texts, first, count, layouts) {
         const w = this._wasm;
         w.diradez_codes(count);
-        const endsAt = w.diradez_ends(count);
-        let units = 0;
-        for (let i = first; i < first + count; i++) {
-            const text = texts[i];
-            if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
-            units += text.length;
+        if (!this._writeRound(texts, first, count, count * unitsPerText)) {
+            let units = 0;
+            for (let i = first; i < first + count; i++) {
+                const text = texts[i];
+                if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
+                units += text.length;
+            }
+            this._writeRound(texts, first, count, units);
         }
-        const unitsAt = w.diradez_units(units);
+        // The units buffer may have moved: a single check asks for it again.
+        this._units = new Uint16Array(0);
+        w.diradez_check_codes(count, layouts);
+    }
+
+    // Writes the units and ends of count texts from first on into the module's buffers, with
+    // room for that many units; false where they need more.
+    _writeRound(texts, first, count, room) {
+        const w = this._wasm;
+        const endsAt = w.diradez_ends(count);
+        const unitsAt = w.diradez_units(room);
         // (Each call may have grown the memory, which detaches the views made before it.)
         const ends = new Uint32Array(w.memory.buffer, endsAt, count);
-        const heap = new Uint16Array(w.memory.buffer, unitsAt, units);
+        const heap = new Uint16Array(w.memory.buffer, unitsAt, room);
         let at = 0;
         for (let i = 0; i < count; i++) {
             const text = texts[first + i];
+            if (typeof text !== 'string') textArgument(`texts[${first + i}]`, text);
             const length = text.length;
+            if (at + length > room) return false;
             if (length === 10) {
                 // A number's length, the common case, written without a loop.
                 heap[at] = text.charCodeAt(0);
@@ -432,9 +449,7 @@ class Rules {
             }
             ends[i] = at += length;
         }
-        // The units buffer may have moved: a single check asks for it again.
-        this._units = new Uint16Array(0);
-        w.diradez_check_codes(count, layouts);
+        return true;
     }
 
     // The module's units buffer, with room for at least length units.
