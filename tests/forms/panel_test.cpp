@@ -50,12 +50,13 @@ TEST_F(PanelTest, ReadOnlyMemoOnAPanelKeepsTheWindowColour) {
     ReleaseDC(memo, dc);
     EXPECT_EQ(brush, GetSysColorBrush(COLOR_WINDOW)) << "the brush the panel answers the memo with";
 
+    // What the memo painted, read from its own surface: the screen may show it only a moment
+    // later (Wine hands a window's drawing to the display when it next has time), and until
+    // then shows the panel's face behind it.
     RedrawWindow(form.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    POINT inside{100, 45};
-    ClientToScreen(memo, &inside);
-    HDC screen = GetDC(nullptr);
-    const COLORREF shown = GetPixel(screen, inside.x, inside.y);
-    ReleaseDC(nullptr, screen);
+    HDC painted = GetDC(memo);
+    const COLORREF shown = GetPixel(painted, 100, 45);
+    ReleaseDC(memo, painted);
     EXPECT_EQ(shown, GetSysColor(COLOR_WINDOW)) << std::hex << shown;
 }
 
