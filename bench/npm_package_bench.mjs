@@ -1,9 +1,10 @@
 // The npm package diradez on its peers' own ground, in Node.js and in Debian's headless
 // Chromium, in one run: a single isValid(text) call against taiwan-id-validator2's single call,
-// check(text) against isValid(text), and the bulk checkCodes per text against
-// taiwan-id-validator2 in a loop. Prints ns per call (min / median of the rounds) and the ratios
-// against their goals (Node.js by processor time, Chromium by the wall clock): isValid >= 1.0x
-// taiwan-id-validator2, check within 2x of isValid, bulk >= 5x taiwan-id-validator2.
+// check(text) against isValid(text), and the bulk checkCodes and checkCodesInto (into one array
+// kept for every round) per text against taiwan-id-validator2 in a loop. Prints ns per call
+// (min / median of the rounds) and the ratios against their goals (Node.js by processor time,
+// Chromium by the wall clock): isValid >= 1.0x taiwan-id-validator2, check within 2x of
+// isValid, bulk >= 5x taiwan-id-validator2.
 // Usage: node bench/npm_package_bench.mjs [ROUNDS]   (bench/npm_package.sh builds and installs first)
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -29,6 +30,7 @@ async function measure({ load, validate, rounds }) {
             texts.push(i % 3 === 0 ? number.slice(0, 9) + ((Number(number[9]) + 1) % 10) : number);
         }
     }
+    const codes = new Uint8Array(texts.length);
     const contenders = {
         'diradez isValid(text)': () => {
             let accepted = 0;
@@ -43,6 +45,12 @@ async function measure({ load, validate, rounds }) {
         'diradez check(text)': () => {
             let accepted = 0;
             for (let i = 0; i < texts.length; i++) if (dz.check(texts[i]).verdict === 'correct') accepted++;
+            return accepted;
+        },
+        'diradez checkCodesInto(texts, codes), per text': () => {
+            dz.checkCodesInto(texts, codes);
+            let accepted = 0;
+            for (let i = 0; i < codes.length; i++) if (codes[i] === 0) accepted++;
             return accepted;
         },
         'diradez checkCodes(texts), per text': () => {
@@ -89,7 +97,9 @@ function report(engine, figures) {
     const bulk = ratio('diradez checkCodes(texts), per text', 'taiwan-id-validator2 isNationalIdentificationNumberValid(text)');
     console.log(`${engine}\tisValid vs taiwan-id-validator2\t${isValid.toFixed(2)}x as fast (goal >= 1.0)`);
     console.log(`${engine}\tcheck vs isValid\t${check.toFixed(2)}x the time (goal <= 2.0)`);
+    const into = ratio('diradez checkCodesInto(texts, codes), per text', 'taiwan-id-validator2 isNationalIdentificationNumberValid(text)');
     console.log(`${engine}\tcheckCodes vs taiwan-id-validator2, per text\t${bulk.toFixed(2)}x as fast (goal >= 5.0)`);
+    console.log(`${engine}\tcheckCodesInto vs taiwan-id-validator2, per text\t${into.toFixed(2)}x as fast (goal >= 5.0)`);
 }
 
 const { load } = await import(pathToFileURL(packageModule).href);

@@ -208,13 +208,27 @@ class Rules {
     checkCodes(texts, kind) {
         listArgument('texts', texts);
         const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
-        const codes = new Uint8Array(texts.length);
-        for (let first = 0; first < texts.length; first += textsPerRound) {
-            const count = Math.min(textsPerRound, texts.length - first);
-            this._checkRound(texts, first, count, layouts);
-            codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
+        return this._codesInto(texts, layouts, new Uint8Array(texts.length));
+    }
+
+    /**
+     * checkCodes into an array of the caller's, which batch after batch can share: no memory
+     * is taken per call. codes[i] becomes the code of texts[i]; codes is returned.
+     * @param {string[]} texts
+     * @param {Uint8Array} codes at least as long as texts
+     * @param {string} [kind]
+     * @returns {Uint8Array}
+     */
+    checkCodesInto(texts, codes, kind) {
+        listArgument('texts', texts);
+        if (!(codes instanceof Uint8Array)) {
+            throw new TypeError(`Diradez: codes must be a Uint8Array, not ${shown(codes)}`);
         }
-        return codes;
+        if (codes.length < texts.length) {
+            throw outOfRange('codes.length', codes.length, `at least texts.length, ${texts.length}`);
+        }
+        const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
+        return this._codesInto(texts, layouts, codes);
     }
 
     /**
@@ -395,6 +409,16 @@ class Rules {
         }
         if (given.sex !== 1 && given.sex !== 2) throw outOfRange('sex', given.sex, '1 or 2');
         return [letter, tens, units, given.sex, wholeNumberArgument('seed', given.seed, mostSeed)];
+    }
+
+    // The codes of texts into codes, round by round.
+    _codesInto(texts, layouts, codes) {
+        for (let first = 0; first < texts.length; first += textsPerRound) {
+            const count = Math.min(textsPerRound, texts.length - first);
+            this._checkRound(texts, first, count, layouts);
+            codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
+        }
+        return codes;
     }
 
     // Checks count texts from first on into the module's codes buffer. Their UTF-16 units go

@@ -17,6 +17,7 @@ const region: string | null = desktopExplained.region;
 const many = dz.checkMany(['A1', 'B2'], { kind: 'national' });
 const layoutVerdict: 'correct' | 'wrong' = many[0].verdict;
 const codes: Uint8Array = dz.checkCodes(['A1'], 'any');
+const shared: Uint8Array = dz.checkCodesInto(['A1'], new Uint8Array(4), 'national');
 const wrong: 1 = outcomeCodes.wrong;
 const numbers: string[] = dz.generate({ kind: 'resident-old', region: 'A', sex: 'female', count: 3, seed: 7, unique: true });
 const regionLetter: string = dz.regions()[0].letter;
@@ -38,6 +39,8 @@ dz.check('A1').kind;
 dz.check('A1', { kind: 'any' }).reason;
 // @ts-expect-error texts are an array
 dz.checkMany('A123456789');
+// @ts-expect-error codes go into a Uint8Array
+dz.checkCodesInto(['A1'], [0]);
 
 console.log(valid, message, verdict, kind, reason, position3, region, layoutVerdict, codes, wrong, numbers);
-console.log(regionLetter, kinds, single, batch);
+console.log(regionLetter, kinds, single, batch, shared);

@@ -134,6 +134,10 @@ describe('the package', () => {
             const codes = { correct: 0, wrong: 1, error: 2 };
             const expected = nativeCheck(texts, { kind }).map((line) => codes[line.verdict]);
             assert.deepEqual([...dz.checkCodes(texts, kind)], expected, kind);
+            // Into a longer array of the caller's, used before: the rest stays as it was.
+            const shared = new Uint8Array(texts.length + 2).fill(9);
+            assert.equal(dz.checkCodesInto(texts, shared, kind), shared);
+            assert.deepEqual([...shared], [...expected, 9, 9], kind);
         }
         assert.deepEqual([...dz.checkCodes([])], []);
     });
@@ -209,6 +213,8 @@ describe('the package', () => {
             [() => dz.checkMany(['A1'], { kind: 'Any' }), RangeError, "Diradez: kind 'Any' is not one of desktop, national, resident-new, resident-old, resident, any"],
             [() => dz.checkCodes(new Set(['A1'])), TypeError, 'Diradez: texts must be an array of strings, not an object'],
             [() => dz.checkCodes([1]), TypeError, 'Diradez: texts[0] must be a string, not 1'],
+            [() => dz.checkCodesInto(['A1'], [0]), TypeError, 'Diradez: codes must be a Uint8Array, not an array'],
+            [() => dz.checkCodesInto(['A1', 'B2'], new Uint8Array(1)), RangeError, 'Diradez: codes.length 1 is not at least texts.length, 2'],
             [() => dz.generate({ kind: 'resident' }), RangeError, "Diradez: kind 'resident' is not one of national, resident-new, resident-old"],
             [() => dz.generate({ region: '1' }), RangeError, "Diradez: region '1' is not a letter A-Z, a name from regions(), or 'any'"],
             [() => dz.generate({ region: 'AB' }), RangeError, "Diradez: region 'AB' is not a letter A-Z, a name from regions(), or 'any'"],

@@ -111,6 +111,8 @@ export interface Rules {
     checkMany<O extends CheckOptions | undefined = undefined>(texts: string[], options?: O): CheckResult<O>[];
     /** The fast bulk check: one outcomeCodes value per text. */
     checkCodes(texts: string[], kind?: CheckKind): Uint8Array;
+    /** checkCodes into codes (at least as long as texts), which calls can share; returns codes. */
+    checkCodesInto(texts: string[], codes: Uint8Array, kind?: CheckKind): Uint8Array;
     /** The lines of diradez-cli generate with the same options, in the same order. */
     generate(options?: GenerateOptions): string[];
     /** The objects of diradez-cli regions --format json. */
