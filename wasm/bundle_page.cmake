@@ -1,7 +1,8 @@
 # Writes OUTPUT: the page HTML with %PAGE_SCRIPT% replaced by its one module script, the
-# package's ES module followed by the page's SCRIPTS, their import lines dropped (each imports
-# only from the ones before it), and %ICON_BASE64% by the program's ICON in base64. A page
-# opened from disk may not load module files, so the page carries its modules inline.
+# package's ES module followed by the page's SCRIPTS, their import lines (each imports only from
+# the ones before it) and comment lines dropped, and %ICON_BASE64% by the program's ICON in
+# base64. A page opened from disk may not load module files, so the page carries its modules
+# inline.
 file(READ ${HTML} page)
 file(READ ${PACKAGE_MODULE} bundle)
 foreach(script IN LISTS SCRIPTS)
@@ -9,6 +10,8 @@ foreach(script IN LISTS SCRIPTS)
     string(REGEX REPLACE "(^|\n)import [^\n]*;\n" "\\1" text "${text}")
     string(APPEND bundle "\n${text}")
 endforeach()
+# Lines that hold only a comment stay in the sources and the package: the page goes without.
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" bundle "\n${bundle}")
 if(bundle MATCHES "</script")
     message(FATAL_ERROR "the page's script may not hold </script")
 endif()
