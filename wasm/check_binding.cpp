@@ -86,10 +86,11 @@ std::string_view utf8Of(const char16_t* text, std::size_t length) {
 // The UTF-8 of a text in bulk, in a room of its own. A number's ten units of ASCII, the common
 // case, are narrowed inline as the pieces the checkers read (a letter, one word of eight digits,
 // a check digit): a word read back from bytes stored one at a time would wait for all eight.
+// Any other text is converted by utf8Of.
 class BulkText {
 public:
     [[gnu::always_inline]] std::string_view narrow(const char16_t* text, std::size_t length) {
-        if (length != 10) return narrowOther(text, length);
+        if (length != bytes_.size()) return utf8Of(text, length);
         // Units 1 to 4 and 5 to 8, four to a word (WebAssembly is little-endian).
         std::uint64_t low = 0;
         std::uint64_t high = 0;
@@ -110,17 +111,7 @@ private:
         return (lanes | lanes >> 16) & 0x00000000FFFFFFFFu;
     }
 
-    [[gnu::noinline]] std::string_view narrowOther(const char16_t* text, std::size_t length) {
-        if (length > bytes_.size()) return utf8Of(text, length);
-        unsigned all = 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            all |= text[i];
-            bytes_[i] = static_cast<char>(text[i]);
-        }
-        return all < 0x80 ? std::string_view(bytes_.data(), length) : utf8Of(text, length);
-    }
-
-    std::array<char, 16> bytes_{};
+    std::array<char, 10> bytes_{};
 };
 
 // A layout judgement in five bits: the layout in bits 0 and 1 (kLayoutCount for none), the

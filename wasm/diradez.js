@@ -421,41 +421,39 @@ class Rules {
         return codes;
     }
 
-    // Checks count texts from first on into the module's codes buffer. Their UTF-16 units go
-    // back to back straight into the module's memory, each text's end into its ends buffer: in
-    // one pass over the texts while they fit unitsPerText units a text, else measured first.
+    // Checks count texts from first on into the module's codes buffer.
     _checkRound(texts, first, count, layouts) {
         const w = this._wasm;
         w.diradez_codes(count);
-        if (!this._writeRound(texts, first, count, count * unitsPerText)) {
-            let units = 0;
-            for (let i = first; i < first + count; i++) {
-                const text = texts[i];
-                if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
-                units += text.length;
-            }
-            this._writeRound(texts, first, count, units);
-        }
+        this._writeRound(texts, first, count);
         // The units buffer may have moved: a single check asks for it again.
         this._units = new Uint16Array(0);
         w.diradez_check_codes(count, layouts);
     }
 
-    // Writes the units and ends of count texts from first on into the module's buffers, with
-    // room for that many units; false where they need more.
-    _writeRound(texts, first, count, room) {
+    // Writes the UTF-16 units of count texts from first on back to back straight into the
+    // module's units buffer, and each text's end into its ends buffer, in one pass. The units
+    // buffer starts with room for unitsPerText units a text and grows, keeping what it holds,
+    // for longer texts.
+    _writeRound(texts, first, count) {
         const w = this._wasm;
         const endsAt = w.diradez_ends(count);
-        const unitsAt = w.diradez_units(room);
+        let room = count * unitsPerText;
+        let unitsAt = w.diradez_units(room);
         // (Each call may have grown the memory, which detaches the views made before it.)
-        const ends = new Uint32Array(w.memory.buffer, endsAt, count);
-        const heap = new Uint16Array(w.memory.buffer, unitsAt, room);
+        let ends = new Uint32Array(w.memory.buffer, endsAt, count);
+        let heap = new Uint16Array(w.memory.buffer, unitsAt, room);
         let at = 0;
         for (let i = 0; i < count; i++) {
             const text = texts[first + i];
             if (typeof text !== 'string') textArgument(`texts[${first + i}]`, text);
             const length = text.length;
-            if (at + length > room) return false;
+            if (at + length > room) {
+                room = Math.max(2 * room, at + length);
+                unitsAt = w.diradez_units(room);
+                ends = new Uint32Array(w.memory.buffer, endsAt, count);
+                heap = new Uint16Array(w.memory.buffer, unitsAt, room);
+            }
             if (length === 10) {
                 // A number's length, the common case, written without a loop.
                 heap[at] = text.charCodeAt(0);
@@ -473,7 +471,6 @@ class Rules {
             }
             ends[i] = at += length;
         }
-        return true;
     }
 
     // The module's units buffer, with room for at least length units.

@@ -24,20 +24,7 @@ if [ "${DIRADEZ_PACKAGE_OVERLAID:-}" != 1 ]; then
         DIRADEZ_PACKAGE_OVERLAID=1 exec "$@"' sh "$root" "$0" "$@"
 fi
 
-status=0
-fail() {
-    echo "$*"
-    status=1
-}
-# Runs a step quietly; on failure shows its output and stops.
-step() {
-    local what=$1 output
-    shift
-    if ! output=$("$@" 2>&1); then
-        printf '%s failed:\n%s\n' "$what" "$output"
-        exit 1
-    fi
-}
+. "$source/tests/package/steps.sh"
 unset PKG_CONFIG_PATH PKG_CONFIG_LIBDIR CMAKE_PREFIX_PATH
 consumer="$source/tests/install/consumer"
 expected_output=$'A123456789 correct\nA101285008'

@@ -10,20 +10,7 @@
 set -euo pipefail
 build=$1 source=$2 work=$3 version=$4 cxx=$5 generator=$6
 export LC_ALL=C.UTF-8
-status=0
-fail() {
-    echo "$*"
-    status=1
-}
-# Runs a step quietly; on failure shows its output and stops.
-step() {
-    local what=$1 output
-    shift
-    if ! output=$("$@" 2>&1); then
-        printf '%s failed:\n%s\n' "$what" "$output"
-        exit 1
-    fi
-}
+. "$source/tests/package/steps.sh"
 
 step "configuring the deb preset" cmake -S "$source" -B "$build" --preset deb
 step "building the deb preset" cmake --build "$build"
