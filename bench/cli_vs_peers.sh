@@ -33,7 +33,7 @@ fi
 # The commands measured, each a function so that `time` runs it in this shell.
 generate_one() { "$cli" generate --count "$lines" --seed 1 --region A --sex 1 >/dev/null; }
 generate_any() { "$cli" generate --count "$lines" --seed 1 >/dev/null; }
-yes_head() { yes A123456789 | head -n "$lines" >/dev/null; }
+yes_head() { yes A123456789 | head -n "$lines" >/dev/null; }  # pipe-ok: this pipeline is what is timed; its status is not read
 # check exits 1 for this file (it holds wrong numbers); only its time matters.
 check_text() { "$cli" check <"$numbers" >/dev/null || true; }
 check_csv() { "$cli" check --format csv <"$numbers" >/dev/null || true; }

@@ -37,7 +37,8 @@ windows() {
 window() {
     local deadline=$((SECONDS + 30)) found
     while [ $SECONDS -lt $deadline ]; do
-        found=$(windows "$1" | head -1)
+        found=$(windows "$1")
+        found=${found%%$'\n'*}
         if [ -n "$found" ]; then
             echo "$found"
             return 0
@@ -50,11 +51,12 @@ window() {
 # Waits up to 30 seconds for the keyboard focus to reach Diradez.exe with window $1 showing:
 # Wine then hands keys to the control that has the focus in that window.
 focused() {
-    local deadline=$((SECONDS + 30)) focus
+    local deadline=$((SECONDS + 30)) focus class state
     while [ $SECONDS -lt $deadline ]; do
         focus=$(xdotool getwindowfocus 2>/dev/null || true)
-        if [ -n "$focus" ] && xprop -id "$focus" WM_CLASS 2>/dev/null | grep -qi '"diradez.exe"' &&
-            xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; then
+        class=$([ -n "$focus" ] && xprop -id "$focus" WM_CLASS 2>/dev/null || true)
+        state=$(xwininfo -id "$1" 2>/dev/null || true)
+        if [[ ${class,,} == *'"diradez.exe"'* && $state == *IsViewable* ]]; then
             return 0
         fi
         sleep 0.1

@@ -14,7 +14,8 @@ if [ -n "$warnings" ]; then
     printf 'man -l warns (groff -ww):\n%s\n' "$warnings"
     status=1
 fi
-if ! man -l "$page" 2>/dev/null | grep -q 'EXIT STATUS'; then
+rendered=$(man -l "$page" 2>/dev/null)
+if ! grep -q 'EXIT STATUS' <<<"$rendered"; then
     echo "man -l renders no EXIT STATUS section"
     status=1
 fi
