@@ -7,4 +7,5 @@ function(diradez_add_gui_test target)
     add_test(NAME ${target} COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-test-run $<TARGET_FILE:${target}> --gtest_color=no)
     # A modal window that never closes would wait forever; this bounds it.
     set_tests_properties(${target} PROPERTIES TIMEOUT 600)
+    diradez_in_wine_session(${target})
 endfunction()

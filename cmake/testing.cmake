@@ -7,6 +7,13 @@ add_subdirectory(${DIRADEZ_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 
 include(GoogleTest)
 
+# Marks tests that run Windows programs under Wine: they run inside the Wine sessions that the
+# test wine_session_start opens (tests/CMakeLists.txt), so none of them is a session's first
+# program.
+function(diradez_in_wine_session)
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine_session)
+endfunction()
+
 # Adds a GoogleTest executable. Natively each test case is its own CTest test; under Wine the
 # whole executable is one CTest test, since every start of a Windows program costs a second.
 function(diradez_add_gtest target)
@@ -15,6 +22,7 @@ function(diradez_add_gtest target)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main GTest::gmock diradez_warnings)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+        diradez_in_wine_session(${target})
     else()
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
     endif()

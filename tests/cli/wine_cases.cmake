@@ -21,6 +21,7 @@ function(diradez_cli_wine_case name)
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/wine_${name}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/run_case.cmake
     )
+    diradez_in_wine_session(cli_wine_${name})
 endfunction()
 
 diradez_cli_wine_case(generate_seed
@@ -76,3 +77,4 @@ add_executable(console_input_test console_input_test.cpp)
 target_link_libraries(console_input_test PRIVATE diradez_warnings)
 target_link_options(console_input_test PRIVATE -municode)
 add_test(NAME cli_wine_console_input COMMAND console_input_test $<TARGET_FILE:diradez-cli>)
+diradez_in_wine_session(cli_wine_console_input)
