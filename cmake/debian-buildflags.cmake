@@ -1,4 +1,4 @@
-# Debian's build flags for the release build of the Debian package: what dpkg-buildflags gives
+# Debian's build flags for the release build of the Debian packages: what dpkg-buildflags gives
 # with every hardening feature (stack protector, fortified functions, relro and bind-now, and
 # the build path mapped to "." so that it leaves no trace in the objects). They go first, as a
 # packager's CXXFLAGS would, so the build type's optimisation level still applies.
@@ -23,3 +23,5 @@ diradez_debian_buildflag(CXXFLAGS diradez_cxxflags)
 diradez_debian_buildflag(LDFLAGS diradez_ldflags)
 set(CMAKE_CXX_FLAGS "${diradez_cppflags} ${diradez_cxxflags} ${CMAKE_CXX_FLAGS}")
 set(CMAKE_EXE_LINKER_FLAGS "${diradez_ldflags} ${CMAKE_EXE_LINKER_FLAGS}")
+# The PostgreSQL extension is a loadable module: hardened at link time as the programs are.
+set(CMAKE_MODULE_LINKER_FLAGS "${diradez_ldflags} ${CMAKE_MODULE_LINKER_FLAGS}")

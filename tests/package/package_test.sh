@@ -1,59 +1,98 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built as the release builds it (the deb preset, in
-# DEB_BUILD_DIR), then cpack, twice to the same bytes; lintian finds no error or warning; apt
-# would take it; dpkg-deb shows the right metadata and files; unpacked into a scratch root, its
-# diradez-cli runs, bash-completion loads its completion and its man page renders cleanly and
-# matches --help. Laid over /usr (see installed_library_test.sh), a program builds against its
+# The Debian packages as a user gets them: built as the release builds them (the deb preset, in
+# DEB_BUILD_DIR), then cpack; the same from a copy of the sources at another path gives the
+# same bytes. Each package: lintian finds no error or warning; apt would take it; dpkg-deb
+# shows the right metadata and files, owned by root. diradez-cli, unpacked into a scratch
+# root, runs, bash-completion loads its completion and its man page renders cleanly and
+# matches --help; laid over /usr (see installed_library_test.sh), a program builds against its
 # library through pkg-config and through find_package by /lib and by /usr/lib, and a shared
-# library links the static library in.
+# library links the static library in. The PostgreSQL extension is linked hardened.
 # Usage: package_test.sh DEB_BUILD_DIR SOURCE_DIR WORK_DIR VERSION CXX_COMPILER GENERATOR
 set -euo pipefail
 build=$1 source=$2 work=$3 version=$4 cxx=$5 generator=$6
 export LC_ALL=C.UTF-8
 . "$source/tests/package/steps.sh"
+# Both builds date their files from the commit, which the copy has no history to tell.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
+export SOURCE_DATE_EPOCH
 
-step "configuring the deb preset" cmake -S "$source" -B "$build" --preset deb
-step "building the deb preset" cmake --build "$build"
+# Builds the deb preset of sources $1 in $2 and makes its packages in $3.
+build_packages() {
+    step "configuring the deb preset in $2" cmake -S "$1" -B "$2" --preset deb
+    step "building the deb preset in $2" cmake --build "$2"
+    step "cpack in $2" cpack --config "$2/CPackConfig.cmake" -B "$3"
+}
 rm -rf "$work"
 mkdir -p "$work"
-step "cpack" cpack --config "$build/CPackConfig.cmake" -B "$work/cpack"
+build_packages "$source" "$build" "$work/cpack"
+
+# The same sources at a path of another length, built as far below them: the files git has or
+# would add, with their times, so that a later run rebuilds only what changed.
+elsewhere_build=$(dirname "$build")/elsewhere
+copy=$elsewhere_build/the-same-sources
+mkdir -p "$copy"
+files=$(git -C "$source" ls-files --cached --others --exclude-standard)
+(cd "$source" && tar --ignore-failed-read -cf - -T - <<<"$files" 2>/dev/null) | tar -C "$copy" -xf -
+build_packages "$copy" "$copy/${build#"$source"/}" "$work/cpack-elsewhere"
+
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-deb="$work/cpack/diradez-cli_${version}_${arch}.deb"
-[ -f "$deb" ] || { echo "no package $deb; cpack made: $(ls "$work/cpack")"; exit 1; }
+pg_major=$(pg_config --version | sed 's/^PostgreSQL \([0-9]*\).*/\1/')
+cli_deb=$work/cpack/diradez-cli_${version}_$arch.deb
+pg_deb=$work/cpack/postgresql-$pg_major-diradez_${version}_$arch.deb
+for deb in "$cli_deb" "$pg_deb"; do
+    [ -f "$deb" ] || { echo "no package $deb; cpack made: $(ls "$work/cpack")"; exit 1; }
+done
 
-# Metadata.
-field() { dpkg-deb --field "$deb" "$1"; }
-[ "$(field Package)" = diradez-cli ] || fail "Package: $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
-[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture), expected $arch"
-[ "$(field Section)" = utils ] || fail "Section: $(field Section)"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
-synopsis=$(field Description)
-synopsis=${synopsis%%$'\n'*}
-[ "$synopsis" = "generate and check identity numbers in the layout of Taiwan's national ID" ] ||
-    fail "Description's synopsis: $synopsis"
-# Only the C and C++ run-time libraries, as dpkg-shlibdeps names them, at the versions that the
-# read-me's supported systems (Debian 12, Ubuntu 22.04 and later, not Debian 11) are told from.
-[ "$(field Depends)" = "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12)" ] ||
-    fail "Depends: $(field Depends): update the systems the read-me says the package installs on"
-[ -n "$(field Homepage)" ] || fail "no Homepage"
+maintainer_form='^[^<]+ <[^@<>]+@[^@<>]+>$'
+# Metadata, lintian, apt and the same bytes from both builds. Usage: check_package DEB
+# SECTION SYNOPSIS DEPENDS
+check_package() {
+    local deb=$1 section=$2 synopsis=$3 depends=$4 name lintian_output
+    name=$(basename "$deb")
+    field() { dpkg-deb --field "$deb" "$1"; }
+    [ "$(field Version)" = "$version" ] || fail "$name: Version: $(field Version), expected $version"
+    [ "$(field Architecture)" = "$arch" ] || fail "$name: Architecture: $(field Architecture), expected $arch"
+    [ "$(field Section)" = "$section" ] || fail "$name: Section: $(field Section)"
+    [[ $(field Maintainer) =~ $maintainer_form ]] || fail "$name: Maintainer is no name and address: $(field Maintainer)"
+    [ -n "$(field Homepage)" ] || fail "$name: no Homepage"
+    local description
+    description=$(field Description)
+    [ "${description%%$'\n'*}" = "$synopsis" ] || fail "$name: Description's synopsis: ${description%%$'\n'*}"
+    # Only the run-time libraries, as dpkg-shlibdeps names them, at the versions that the
+    # read-me's supported systems (Debian 12, Ubuntu 22.04 and later, not Debian 11) are told
+    # from.
+    [ "$(field Depends)" = "$depends" ] ||
+        fail "$name: Depends: $(field Depends): update the systems the read-me says the package installs on"
+    cmp -s "$deb" "$work/cpack-elsewhere/$name" || fail "$name: the build at another path gave other bytes"
+    # Lintian, as Debian judges a package: no error or warning (its informational notes pass).
+    lintian_output=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "$name: lintian:"$'\n'"$lintian_output"
+    # apt takes it as the read-me says to install it (without installing it here).
+    step "$name: apt-get install --simulate" apt-get install --simulate "$deb"
+}
+check_package "$cli_deb" utils "generate and check identity numbers in the layout of Taiwan's national ID" \
+    "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12)"
+check_package "$pg_deb" database "check and generate Taiwan identity numbers in PostgreSQL $pg_major" \
+    "postgresql-$pg_major, libc6 (>= 2.33), libgcc-s1 (>= 3.0), libstdc++6 (>= 5.2)"
 
-# Reproducible: a second cpack of the same build gives the same bytes.
-step "cpack again" cpack --config "$build/CPackConfig.cmake" -B "$work/cpack-again"
-cmp -s "$deb" "$work/cpack-again/$(basename "$deb")" || fail "two cpack runs of one build gave different packages"
+# The files of a package, less folders, and the problems of their owners and modes: every file
+# root's, the programs (named by $2, a regular expression) executable, the rest not.
+files_of() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ { print $6 }' | sort; }
+modes_of() {
+    dpkg-deb --contents "$1" | awk -v programs="$2" '$2 != "root/root" { print "not owned by root: " $0 }
+        $6 ~ programs && $1 != "-rwxr-xr-x" { print "not executable: " $0 }
+        $1 ~ /^-/ && $6 !~ programs && $1 != "-rw-r--r--" { print "mode: " $0 }'
+}
+compare_files() {
+    local deb=$1 expected=$2 files
+    files=$(files_of "$deb")
+    if [ "$files" != "$expected" ]; then
+        fail "$(basename "$deb"): files differ (< in the package, > expected):"$'\n'"$(diff <(echo "$files") <(echo "$expected") | grep '^[<>]')"
+    fi
+}
 
-# Lintian, as Debian judges a package: no error or warning (its informational notes pass).
-lintian_output=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian:"$'\n'"$lintian_output"
-
-# apt takes it as the read-me says to install it (without installing it here).
-step "apt-get install --simulate" apt-get install --simulate "$deb"
-
-# Contents: these files and every header of the library, each under /usr, owned by root,
-# programs executable, the rest not.
-contents=$(dpkg-deb --contents "$deb")
-files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
-expected_files=$({
+# diradez-cli: these files and every header of the library, each under /usr.
+compare_files "$cli_deb" "$({
     (cd "$source/rules/include" && find diradez -type f | sed 's|^|./usr/include/|')
     cat <<'LIST'
 ./usr/bin/diradez-cli
@@ -68,18 +107,34 @@ expected_files=$({
 ./usr/share/doc/diradez-cli/copyright
 ./usr/share/man/man1/diradez-cli.1.gz
 LIST
-} | sed "s|/MULTIARCH/|/$multiarch/|" | sort)
-if [ "$files" != "$expected_files" ]; then
-    fail "files differ (< in the package, > expected):"$'\n'"$(diff <(echo "$files") <(echo "$expected_files") | grep '^[<>]')"
-fi
-problems=$(awk '$2 != "root/root" { print "not owned by root: " $0 }
-    $6 == "./usr/bin/diradez-cli" && $1 != "-rwxr-xr-x" { print "not executable: " $0 }
-    $1 ~ /^-/ && $6 != "./usr/bin/diradez-cli" && $1 != "-rw-r--r--" { print "mode: " $0 }' <<<"$contents")
+} | sed "s|/MULTIARCH/|/$multiarch/|" | sort)"
+problems=$(modes_of "$cli_deb" '^\./usr/bin/diradez-cli$')
 [ -z "$problems" ] || fail "$problems"
+
+# The extension: its module where the server loads modules, its control file and SQL script
+# where it finds extensions; the module linked with every hardening that Debian's build flags
+# give (relocations read-only, bound at load).
+compare_files "$pg_deb" "$(sort <<LIST
+./usr/lib/postgresql/$pg_major/lib/diradez.so
+./usr/share/doc/postgresql-$pg_major-diradez/changelog.gz
+./usr/share/doc/postgresql-$pg_major-diradez/copyright
+./usr/share/postgresql/$pg_major/extension/diradez--$version.sql
+./usr/share/postgresql/$pg_major/extension/diradez.control
+LIST
+)"
+problems=$(modes_of "$pg_deb" '^$')
+[ -z "$problems" ] || fail "$problems"
+pg_root=$work/postgres-root
+dpkg-deb -x "$pg_deb" "$pg_root"
+module=$pg_root/usr/lib/postgresql/$pg_major/lib/diradez.so
+dynamic=$(readelf --dynamic "$module")
+headers=$(readelf --program-headers "$module")
+[[ $dynamic == *BIND_NOW* ]] || fail "diradez.so is not bound at load (no BIND_NOW): built without Debian's LDFLAGS?"
+[[ $headers == *GNU_RELRO* ]] || fail "diradez.so has no read-only relocations (no GNU_RELRO)"
 
 # Unpacked, the tool runs.
 root="$work/root"
-dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$cli_deb" "$root"
 cli="$root/usr/bin/diradez-cli"
 [ "$("$cli" --version)" = "diradez-cli $version" ] || fail "--version: $("$cli" --version)"
 [ "$("$cli" generate --seed 1000 --region A --sex 1)" = A101285008 ] || fail "generate gave $("$cli" generate --seed 1000 --region A --sex 1)"
