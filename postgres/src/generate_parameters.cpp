@@ -4,8 +4,8 @@
 
 #include "boundary.h"
 #include "diradez/choice.h"
+#include "diradez/clock.h"
 #include "diradez/identifier_table.h"
-#include "platform/platform.h"
 
 namespace diradez::postgres {
 namespace {
@@ -55,7 +55,7 @@ cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
 }
 
 std::uint32_t generateSeed(const GenerateParameters& parameters) {
-    return parameters.seed ? static_cast<std::uint32_t>(*parameters.seed) : cli::subSecondSeed();
+    return parameters.seed ? static_cast<std::uint32_t>(*parameters.seed) : subSecondSeed();
 }
 
 }  // namespace diradez::postgres
