@@ -136,6 +136,8 @@ class Rules {
             }),
         );
         this._reasonShift = this._fields.reason.shift;
+        this._outcomeShift = this._fields.outcome.shift;
+        this._outcomeMask = this._fields.outcome.mask;
         /** The values of --kind: of check, of generate. */
         this.kinds = Object.freeze({
             check: Object.freeze([...this._kindLayouts.keys()]),
@@ -317,24 +319,34 @@ class Rules {
     }
 
     // The object of one line of diradez-cli check --format json from a text's verdict code:
-    // the verdict in its low byte, the explanation above it (check_binding.cpp).
+    // the verdict in its low byte, the explanation above it (check_binding.cpp). The explained
+    // objects are made apart, so that this stays small enough to be inlined.
     _result(text, code, layouts, explain) {
-        const f = this._fields;
         if (layouts === 0) {
-            const verdict = (code >> f.outcome.shift) & f.outcome.mask;
+            const verdict = (code >> this._outcomeShift) & this._outcomeMask;
             const message = verdict === 2 ? this._text(this._wasm.diradez_conversion_message()) : this._messages[verdict];
             if (!explain) return { input: text, verdict: verdictNames[verdict], message };
-            const { region, position2 } = this._words;
-            return {
-                input: text,
-                verdict: verdictNames[verdict],
-                message,
-                region: region[(code >> f.region.shift) & f.region.mask],
-                position2: position2[(code >> f.position2.shift) & f.position2.mask],
-            };
+            return this._desktopExplained(text, code, verdictNames[verdict], message);
         }
         const { verdict, kind } = this._layoutVerdicts[code & 255];
         if (!explain) return { input: text, verdict, kind };
+        return this._layoutExplained(text, code, verdict, kind);
+    }
+
+    _desktopExplained(text, code, verdict, message) {
+        const f = this._fields;
+        const { region, position2 } = this._words;
+        return {
+            input: text,
+            verdict,
+            message,
+            region: region[(code >> f.region.shift) & f.region.mask],
+            position2: position2[(code >> f.position2.shift) & f.position2.mask],
+        };
+    }
+
+    _layoutExplained(text, code, verdict, kind) {
+        const f = this._fields;
         const { region, sex, holder, position3 } = this._words;
         return {
             input: text,
