@@ -29,8 +29,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture), expected $arch"
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-field Description | head -1 | grep -qx "generate and check identity numbers in the layout of Taiwan's national ID" ||
-    fail "Description's synopsis: $(field Description | head -1)"
+# The whole field first: a reader that stops early would fail the pipe.
+description=$(field Description)
+[ "${description%%$'\n'*}" = "generate and check identity numbers in the layout of Taiwan's national ID" ] ||
+    fail "Description's synopsis: ${description%%$'\n'*}"
 # Only the C and C++ run-time libraries, as dpkg-shlibdeps names them, at the versions that the
 # read-me's supported systems (Debian 12, Ubuntu 22.04 and later, not Debian 11) are told from.
 [ "$(field Depends)" = "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12)" ] ||
