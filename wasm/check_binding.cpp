@@ -1,7 +1,9 @@
 // Checking for the package's JavaScript (diradez.js): texts arrive as the UTF-16 units of
 // JavaScript strings, written by diradez.js straight into buffers here, and are checked as the
 // UTF-8 that diradez-cli would read (a lone surrogate as U+FFFD, as TextEncoder writes it).
-// A kind travels as the set of layouts it asks for; 0 is the desktop tool's check.
+// A kind travels as the set of layouts it asks for; 0 is the desktop tool's check. A verdict
+// code's fields are described here once, by name, shift and width; diradez.js reads them from
+// diradez_code_field_name and diradez_code_field.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -15,6 +17,7 @@
 #include <diradez/bulk_check.h>
 #include <diradez/check.h>
 #include <diradez/explanation.h>
+#include <diradez/identifier_table.h>
 #include <diradez/integer_conversion.h>
 #include <diradez/layout.h>
 #include <diradez/layout_check.h>
@@ -26,7 +29,37 @@ namespace {
 // diradez.js reads outcomes by these codes (outcomeCodes).
 static_assert(static_cast<int>(diradez::Outcome::correct) == 0 && static_cast<int>(diradez::Outcome::wrong) == 1 &&
               static_cast<int>(diradez::Outcome::conversionFailed) == 2);
-static_assert(diradez::kLayoutCount < 4 && static_cast<int>(diradez::LayoutFault::checkDigit) < 8);
+
+// The fields of a verdict code. A layout judgement has kind (kLayoutCount for none) and reason;
+// the desktop check has outcome. --explain adds region (kRegionCount for none) and, for the
+// desktop check, position2, for the layouts sex, holder and position3.
+struct CodeField {
+    const char* name;
+    unsigned shift;
+    unsigned width;
+};
+constexpr CodeField kCodeFields[] = {
+    {"outcome", 0, 2}, {"kind", 0, 4},    {"reason", 4, 4},  {"region", 8, 5},
+    {"position2", 13, 3}, {"sex", 13, 3}, {"holder", 16, 4}, {"position3", 20, 2},
+};
+enum Field { outcomeField, kindField, reasonField, regionField, positionTwoField, sexField, holderField, positionThreeField };
+
+// A value placed in its field.
+constexpr std::uint32_t place(Field field, unsigned value) {
+    return static_cast<std::uint32_t>(value) << kCodeFields[field].shift;
+}
+
+// Whether count values fit a field.
+constexpr bool fits(Field field, int count) {
+    return count <= (1 << kCodeFields[field].width);
+}
+static_assert(fits(outcomeField, 3) && fits(kindField, diradez::kLayoutCount + 1) &&
+              fits(reasonField, diradez::kLayoutFaultCount) && fits(regionField, diradez::kRegionCount + 1) &&
+              fits(positionTwoField, diradez::kDesktopPositionTwoCount) && fits(sexField, diradez::kSexCount) &&
+              fits(holderField, diradez::kHolderCount) && fits(positionThreeField, diradez::kPositionThreeCount));
+// Room for 16 identifiers and 16 reasons, and the verdict itself in the low byte.
+static_assert(kCodeFields[kindField].width >= 4 && kCodeFields[reasonField].width >= 4 &&
+              kCodeFields[reasonField].shift + kCodeFields[reasonField].width <= 8);
 
 std::vector<char16_t> units;
 std::vector<std::uint32_t> ends;
@@ -38,17 +71,6 @@ std::size_t utf8Length = 0;
 const diradez::BulkChecker& desktopChecker() {
     static const diradez::BulkChecker instance;
     return instance;
-}
-
-// One checker for each set of layouts a kind can ask for.
-const diradez::LayoutChecker& layoutChecker(std::uint32_t layouts) {
-    static const auto checkers = [] {
-        std::array<diradez::LayoutChecker, diradez::kAllLayouts + 1> all;
-        for (std::size_t set = 0; set < all.size(); ++set)
-            all[set] = diradez::LayoutChecker(diradez::LayoutSet(set));
-        return all;
-    }();
-    return checkers[layouts & diradez::kAllLayouts];
 }
 
 // The UTF-8 of length units from text, in one buffer reused by every call.
@@ -114,35 +136,31 @@ private:
     std::array<char, 10> bytes_{};
 };
 
-// A layout judgement in five bits: the layout in bits 0 and 1 (kLayoutCount for none), the
-// fault above them.
+// A layout judgement in the code's low byte: its kind and its reason.
 std::uint32_t judgementCode(const diradez::LayoutJudgement& judgement) {
     const unsigned layout = judgement.layout ? static_cast<unsigned>(*judgement.layout) : diradez::kLayoutCount;
-    return layout | static_cast<unsigned>(judgement.fault) << 2;
+    return place(kindField, layout) | place(reasonField, static_cast<unsigned>(judgement.fault));
 }
 
 // The verdict code of a text: the desktop check's outcome, or the layouts' judgement code.
 std::uint32_t verdictCode(std::string_view text, std::uint32_t layouts) {
     if (layouts == 0) return static_cast<std::uint32_t>(desktopChecker().check(text));
-    return judgementCode(layoutChecker(layouts).judge(text));
+    return judgementCode(diradez::layoutChecker(layouts & diradez::kAllLayouts).judge(text));
 }
 
-// What --explain adds, above a verdict code's low byte: the region in bits 8 to 12; for the
-// desktop check what position 2 tells in bits 13 to 15; for the layouts the sex in bits 13 to
-// 15, the holder in bits 16 to 18 and what position 3 holds in bits 19 and 20.
+// What --explain adds, above a verdict code's low byte.
 std::uint32_t explanationCode(std::string_view text, std::uint32_t layouts) {
     if (layouts == 0) {
         const diradez::DesktopExplanation explanation = diradez::explainDesktop(text);
-        return static_cast<std::uint32_t>(explanation.region) << 8 | static_cast<std::uint32_t>(explanation.position2)
-                                                                         << 13;
+        return place(regionField, static_cast<unsigned>(explanation.region)) |
+               place(positionTwoField, static_cast<unsigned>(explanation.position2));
     }
     const diradez::LayoutExplanation explanation = diradez::explainLayout(text);
-    return static_cast<std::uint32_t>(explanation.region) << 8 | static_cast<std::uint32_t>(explanation.sex) << 13 |
-           static_cast<std::uint32_t>(explanation.position2) << 16 |
-           static_cast<std::uint32_t>(explanation.position3) << 19;
+    return place(regionField, static_cast<unsigned>(explanation.region)) |
+           place(sexField, static_cast<unsigned>(explanation.sex)) |
+           place(holderField, static_cast<unsigned>(explanation.position2)) |
+           place(positionThreeField, static_cast<unsigned>(explanation.position3));
 }
-static_assert(diradez::kRegionCount < 32 && diradez::kDesktopPositionTwoCount <= 8 && diradez::kSexCount <= 8 &&
-              diradez::kHolderCount <= 8 && diradez::kPositionThreeCount <= 4);
 
 // The explanation tables diradez.js reads words from, by number.
 enum ExplanationTable { regions, desktopPositionTwo, sexes, holders, positionThree };
@@ -242,9 +260,36 @@ EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t
             code[i] = static_cast<std::uint8_t>(checker.check(text(start, end[i])));
         return;
     }
-    const diradez::LayoutChecker& checker = layoutChecker(layouts);
+    const diradez::LayoutChecker& checker = diradez::layoutChecker(layouts & diradez::kAllLayouts);
     for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
         code[i] = checker.judge(text(start, end[i])).fault != diradez::LayoutFault::none;
+}
+
+EMSCRIPTEN_KEEPALIVE int diradez_code_field_count() {
+    return static_cast<int>(std::size(kCodeFields));
+}
+
+// A verdict code's field by number: its name, and its shift plus its width times 256.
+EMSCRIPTEN_KEEPALIVE const char* diradez_code_field_name(int field) {
+    return keepResult(kCodeFields[field].name);
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_code_field(int field) {
+    return kCodeFields[field].shift | kCodeFields[field].width << 8;
+}
+
+// The kinds of check, in the identifier table's order: each name, and the set of layouts it
+// asks for (0 for the desktop check).
+EMSCRIPTEN_KEEPALIVE int diradez_kind_count() {
+    return static_cast<int>(diradez::checkKinds().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* diradez_kind_name(int kind) {
+    return keepResult(std::string(diradez::checkKinds()[static_cast<std::size_t>(kind)].name));
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_kind_layouts(int kind) {
+    return diradez::checkKinds()[static_cast<std::size_t>(kind)].rows.value_or(0);
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {

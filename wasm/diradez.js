@@ -13,13 +13,6 @@ const moduleBase64 = '@DIRADEZ_MODULE_BASE64@';
 const outcomeCodes = Object.freeze({ correct: 0, wrong: 1, error: 2 });
 const verdictNames = ['correct', 'wrong', 'error'];
 
-// The kinds of check beyond the layouts themselves: the desktop tool's check, and two groups.
-const desktopKind = 'desktop';
-const kindGroups = {
-    resident: (layout) => layout.startsWith('resident-'),
-    any: () => true,
-};
-
 // Most numbers one generate call makes: their text has to fit the module's memory.
 const mostNumbers = 1000000;
 const mostSeed = 0xffffffff;
@@ -125,15 +118,26 @@ class Rules {
                 this._text(exports.diradez_fault_name(i + 1)),
             ),
         );
-        // Each kind's set of layouts, as bits by layout number; 0 for the desktop check.
-        this._kindLayouts = new Map([[desktopKind, 0]]);
-        this.layouts.forEach((layout, number) => this._kindLayouts.set(layout, 1 << number));
-        for (const [group, member] of Object.entries(kindGroups)) {
-            this._kindLayouts.set(
-                group,
-                this.layouts.reduce((set, layout, number) => (member(layout) ? set | (1 << number) : set), 0),
-            );
-        }
+        // Each kind's set of layouts, as bits by layout number; 0 for the desktop check. The
+        // kinds and their order are the rules' identifier table.
+        this._kindLayouts = new Map(
+            Array.from({ length: exports.diradez_kind_count() }, (_, i) => [
+                this._text(exports.diradez_kind_name(i)),
+                exports.diradez_kind_layouts(i),
+            ]),
+        );
+        // The fields of a verdict code by name, each as its shift and the mask of its width
+        // (check_binding.cpp).
+        this._fields = Object.fromEntries(
+            Array.from({ length: exports.diradez_code_field_count() }, (_, i) => {
+                const place = exports.diradez_code_field(i);
+                const name = this._text(exports.diradez_code_field_name(i));
+                return [name, { shift: place & 255, mask: (1 << (place >> 8)) - 1 }];
+            }),
+        );
+        this._reasonShift = this._fields.reason.shift;
+        this._outcomeShift = this._fields.outcome.shift;
+        this._outcomeMask = this._fields.outcome.mask;
         /** The values of --kind: of check, of generate. */
         this.kinds = Object.freeze({
             check: Object.freeze([...this._kindLayouts.keys()]),
@@ -167,7 +171,7 @@ class Rules {
         textArgument('text', text);
         const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
         const code = this._checkOne(text, layouts, false);
-        return layouts === 0 ? code === 0 : code >> 2 === 0;
+        return layouts === 0 ? code === 0 : code >> this._reasonShift === 0;
     }
 
     /**
@@ -315,33 +319,44 @@ class Rules {
     }
 
     // The object of one line of diradez-cli check --format json from a text's verdict code:
-    // the verdict in its low byte, the explanation above it (check_binding.cpp).
+    // the verdict in its low byte, the explanation above it (check_binding.cpp). The explained
+    // objects are made apart, so that this stays small enough to be inlined.
     _result(text, code, layouts, explain) {
         if (layouts === 0) {
-            const verdict = code & 3;
+            const verdict = (code >> this._outcomeShift) & this._outcomeMask;
             const message = verdict === 2 ? this._text(this._wasm.diradez_conversion_message()) : this._messages[verdict];
             if (!explain) return { input: text, verdict: verdictNames[verdict], message };
-            const { region, position2 } = this._words;
-            return {
-                input: text,
-                verdict: verdictNames[verdict],
-                message,
-                region: region[(code >> 8) & 31],
-                position2: position2[(code >> 13) & 7],
-            };
+            return this._desktopExplained(text, code, verdictNames[verdict], message);
         }
-        const { verdict, kind } = this._layoutVerdicts[code & 31];
+        const { verdict, kind } = this._layoutVerdicts[code & 255];
         if (!explain) return { input: text, verdict, kind };
+        return this._layoutExplained(text, code, verdict, kind);
+    }
+
+    _desktopExplained(text, code, verdict, message) {
+        const f = this._fields;
+        const { region, position2 } = this._words;
+        return {
+            input: text,
+            verdict,
+            message,
+            region: region[(code >> f.region.shift) & f.region.mask],
+            position2: position2[(code >> f.position2.shift) & f.position2.mask],
+        };
+    }
+
+    _layoutExplained(text, code, verdict, kind) {
+        const f = this._fields;
         const { region, sex, holder, position3 } = this._words;
         return {
             input: text,
             verdict,
             kind,
-            region: region[(code >> 8) & 31],
-            sex: sex[(code >> 13) & 7],
-            reason: this.reasons[((code >> 2) & 7) - 1] || null,
-            position2: holder[(code >> 16) & 7],
-            position3: position3[(code >> 19) & 3],
+            region: region[(code >> f.region.shift) & f.region.mask],
+            sex: sex[(code >> f.sex.shift) & f.sex.mask],
+            reason: this.reasons[((code >> f.reason.shift) & f.reason.mask) - 1] || null,
+            position2: holder[(code >> f.holder.shift) & f.holder.mask],
+            position3: position3[(code >> f.position3.shift) & f.position3.mask],
         };
     }
 
@@ -360,13 +375,14 @@ class Rules {
         );
     }
 
-    // The verdict and kind of each layout judgement code: the layout in bits 0 and 1, the
-    // fault above them.
+    // The verdict and kind of each layout judgement code: its low byte, the kind and reason
+    // fields.
     _layoutVerdictTable() {
+        const { kind, reason } = this._fields;
         const table = [];
         for (let layout = 0; layout <= this.layouts.length; layout++) {
             for (let fault = 0; fault <= this.reasons.length; fault++) {
-                table[layout | (fault << 2)] = {
+                table[(layout << kind.shift) | (fault << reason.shift)] = {
                     verdict: fault === 0 ? 'correct' : 'wrong',
                     kind: this.layouts[layout] || null,
                 };

@@ -96,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {
     return diradez::kLayoutCount;
 }
 
-// "national", "resident-new" or "resident-old" by layout code.
+// The identifier table's name of a layout, by layout code.
 EMSCRIPTEN_KEEPALIVE const char* diradez_layout_name(int layout) {
     return keepResult(std::string(diradez::layoutName(static_cast<diradez::Layout>(layout))));
 }

@@ -4,6 +4,7 @@
 #include "diradez/explanation.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/region.h"
+#include "diradez/utf8.h"
 
 namespace diradez::cli {
 namespace {
@@ -15,15 +16,6 @@ std::vector<Column> columnsOf(bool explain) {
     std::vector<Column> columns{{names[kInput]}, {names[kVerdict]}, {names[kMessage]}};
     if (explain) columns.insert(columns.end(), {{names[kRegion], "no region"}, {names[kPositionTwo]}});
     return columns;
-}
-
-// At most `limit` bytes from the front of text, not ending inside a UTF-8 character.
-std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    std::size_t cut = limit;
-    while (cut > 0 && limit - cut < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u)
-        --cut;
-    return text.substr(0, cut);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "command_line/format_option.h"
 
+#include <vector>
+
 namespace diradez::cli {
 
 Option formatOption(Format& format, const std::array<std::string_view, kFormatCount>& meanings) {
-    std::vector<Choice> choices;
+    std::vector<ValuedChoice<Format>> list;
     for (std::size_t i = 0; i < kFormatNames.size(); ++i)
-        choices.push_back({kFormatNames[i].first, "", meanings[i], kFormatNames[i].second == Format::text});
-    return {"--format", "", "F", "{choices}", choices, {}, false,
-            [&format](const std::string& value) { format = parseFormat(value); }};
+        list.push_back({{kFormatNames[i].first, "", meanings[i], kFormatNames[i].second == Format::text},
+                        kFormatNames[i].second});
+    return {"--format", "", "F", "{choices}", choicesOf<Format>(list), {}, false,
+            [&format, list](const std::string& value) {
+                format = pickChoice<Format>("--format", list, value, "one of ", ", ");
+            }};
 }
 
 }  // namespace diradez::cli

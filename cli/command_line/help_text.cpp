@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "diradez/utf8.h"
+
 namespace diradez::cli {
 namespace {
 
@@ -118,11 +120,8 @@ std::string section(std::string_view text) {
 std::size_t displayWidth(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
-        for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
-            code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        const std::size_t length = characterLength(text.substr(at));
+        const char32_t code = decodeCharacter(text.substr(at), length);
         // Hangul, the CJK blocks and the full-width forms take two columns.
         const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
                           (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||

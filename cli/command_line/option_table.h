@@ -17,7 +17,7 @@ namespace diradez::cli {
 // One fixed value of an option, as help shows it: "1 or male", "national (the default): the
 // national identification number, ...".
 struct Choice {
-    std::string_view word;     // "resident-new"
+    std::string_view word;     // "national"
     std::string_view alias;    // another word for the same value ("male" beside "1"), or empty
     std::string_view meaning;  // what the value stands for, or empty when the word says it
     bool isDefault = false;

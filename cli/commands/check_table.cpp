@@ -4,7 +4,7 @@
 
 #include "command_line/format_option.h"
 #include "command_line/whole_number.h"
-#include "commands/layout_choices.h"
+#include "diradez/identifier_table.h"
 
 namespace diradez::cli {
 namespace {
@@ -83,24 +83,12 @@ Examples, each followed by what it writes:
 
 using Kind = std::optional<LayoutSet>;  // the layouts asked for; nothing for the desktop check
 
+// The kinds of the identifier table; the desktop check is the default.
 const std::vector<ValuedChoice<Kind>>& kindChoices() {
     static const std::vector<ValuedChoice<Kind>> choices = [] {
-        std::vector<ValuedChoice<Kind>> list{
-            {{"desktop", "",
-              "exactly the desktop tool's Check button (the rest after the letter must convert to an "
-              "integer, else the verdict is error with the conversion message), which calls a text correct only "
-              "when it is a letter followed by exactly nine decimal digits: A$75BCD15, A\u00a0123456789 and "
-              "A+123456789 are wrong, though their rest converts to 123456789",
-              true},
-             std::nullopt},
-        };
-        for (int number = 0; number < kLayoutCount; ++number) {
-            const auto layout = static_cast<Layout>(number);
-            list.push_back({layoutChoice(layout), layoutBit(layout)});
-        }
-        list.push_back({{"resident", "", "either resident certificate layout", false},
-                        layoutBit(Layout::residentNew) | layoutBit(Layout::residentOld)});
-        list.push_back({{"any", "", "any of the layouts", false}, kAllLayouts});
+        std::vector<ValuedChoice<Kind>> list;
+        for (const CheckKind& kind : checkKinds())
+            list.push_back({{kind.name, "", kind.summary, !kind.rows}, kind.rows});
         return list;
     }();
     return choices;

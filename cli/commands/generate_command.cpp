@@ -8,6 +8,7 @@
 #include "command_line/command_line.h"
 #include "command_line/usage_error.h"
 #include "commands/generate_table.h"
+#include "diradez/clock.h"
 #include "generating/drawn_numbers.h"
 #include "generating/generate_numbers.h"
 #include "generating/generate_options.h"

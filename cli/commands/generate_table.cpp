@@ -6,7 +6,8 @@
 #include "command_line/format_option.h"
 #include "command_line/usage_error.h"
 #include "command_line/whole_number.h"
-#include "commands/layout_choices.h"
+#include "diradez/choice.h"
+#include "diradez/identifier_table.h"
 #include "diradez/region.h"
 
 namespace diradez::cli {
@@ -40,28 +41,32 @@ Examples:
   diradez-cli generate --kind resident-old --seed 7 --region A
       AA57112810)";
 
+// The rows of the identifier table; the first is the default.
 const std::vector<ValuedChoice<Layout>>& kindChoices() {
     static const std::vector<ValuedChoice<Layout>> choices = [] {
         std::vector<ValuedChoice<Layout>> list;
-        for (int number = 0; number < kLayoutCount; ++number) {
-            const auto layout = static_cast<Layout>(number);
-            list.push_back({layoutChoice(layout, layout == Layout::national), layout});
+        for (int row = 0; row < kIdentifierCount; ++row) {
+            const IdentifierRow& identifier = kIdentifierRows[row];
+            list.push_back({{identifier.name, "", identifier.summary, row == 0}, static_cast<Layout>(row)});
         }
         return list;
     }();
     return choices;
 }
 
-// 1 or 2, or nothing for any.
-const std::vector<ValuedChoice<std::optional<int>>> kSexChoices{
-    {{"1", "male", "", false}, 1},
-    {{"2", "female", "", false}, 2},
-    {{"any", "", "a random sex per number", true}, std::nullopt},
-};
+// 1 or 2, or nothing for any: the rules' words, for help and completion.
+const std::vector<Choice>& sexChoices() {
+    static const std::vector<Choice> choices = [] {
+        std::vector<Choice> list;
+        for (const SexWords& sex : kSexWords)
+            list.push_back({sex.digit, sex.name, "", false});
+        list.push_back({kAnyWord, "", "a random sex per number", true});
+        return list;
+    }();
+    return choices;
+}
 
-const std::vector<ValuedChoice<std::optional<int>>> kRegionChoices{
-    {{"any", "", "a random region per number", true}, std::nullopt},
-};
+const std::vector<Choice> kRegionChoices{{kAnyWord, "", "a random region per number", true}};
 
 // The region letters, for completion.
 std::vector<std::string> regionLetters() {
@@ -73,15 +78,15 @@ std::vector<std::string> regionLetters() {
 
 // The region's index, or nothing for any.
 std::optional<int> parseRegion(std::string_view value) {
-    if (const auto any = lookUpChoice<std::optional<int>>(kRegionChoices, value)) return *any;
-    if (value.size() == 1) {
-        if (const std::optional<int> index = regionIndexOf(value[0])) return index;
-    }
-    for (int index = 0; index < kRegionCount; ++index) {
-        if (regionTable()[static_cast<std::size_t>(index)].listText == value) return index;
-    }
+    if (const std::optional<Chosen> region = readRegion(value)) return region->value;
     throw UsageError("--region: '" + std::string(value) +
                      "' is not a letter A-Z, a list text from 'diradez-cli regions', or any");
+}
+
+// 1 or 2, or nothing for any.
+std::optional<int> parseSex(std::string_view value) {
+    if (const std::optional<Chosen> sex = readSex(value)) return sex->value;
+    throw UsageError("--sex: '" + std::string(value) + "' is not " + wordsOf(sexChoices(), " or "));
 }
 
 }  // namespace
@@ -99,12 +104,10 @@ CommandTable generateTable(GenerateSettings& settings) {
                  run.kind = pickChoice<Layout>("--kind", kindChoices(), value, "one of ", ", ");
              }},
             {"--region", "", "L", "a letter A-Z (either case), a list text from 'diradez-cli regions', or {choices}",
-             choicesOf<std::optional<int>>(kRegionChoices), regionLetters(), true,
+             kRegionChoices, regionLetters(), true,
              [&](const std::string& value) { run.region = parseRegion(value); }},
-            {"--sex", "", "S", "{choices}", choicesOf<std::optional<int>>(kSexChoices), {}, false,
-             [&](const std::string& value) {
-                 run.sex = pickChoice<std::optional<int>>("--sex", kSexChoices, value, "", " or ");
-             }},
+            {"--sex", "", "S", "{choices}", sexChoices(), {}, false,
+             [&](const std::string& value) { run.sex = parseSex(value); }},
             {"--count", "", "N", "how many numbers (default 1)", {}, {}, false,
              [&](const std::string& value) { run.count = parseWholeNumber("--count", value, 0, UINT64_MAX); }},
             {"--seed", "", "N",

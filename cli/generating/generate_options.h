@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "diradez/explanation.h"
 #include "diradez/layout.h"
 #include "diradez/layout_generate.h"
 #include "diradez/region.h"
@@ -54,8 +55,9 @@ using MadeSoFar = std::function<void(std::uint64_t made)>;
 // Numbers made between two calls of MadeSoFar.
 inline constexpr std::uint64_t kMadeSoFarStep = 1 << 16;
 
+// "male" or "female", as check --explain words them.
 inline std::string_view sexWord(int sex) {
-    return sex == 1 ? "male" : "female";
+    return explanationWord(static_cast<Sex>(sex));
 }
 
 }  // namespace diradez::cli

@@ -20,7 +20,4 @@ inline constexpr std::array<std::pair<std::string_view, Format>, kFormatCount> k
     {"json", Format::json},
 }};
 
-// The format named by --format's value. UsageError, naming every format, for any other name.
-Format parseFormat(std::string_view value);
-
 }  // namespace diradez::cli

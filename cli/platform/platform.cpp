@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -327,10 +326,5 @@ std::optional<int> terminalColumns(Stream stream) {
     return size.ws_col;
 }
 #endif
-
-std::uint32_t subSecondSeed() {
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
 
 }  // namespace diradez::cli

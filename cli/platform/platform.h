@@ -78,7 +78,4 @@ bool shareATerminal();
 // not say.
 std::optional<int> terminalColumns(Stream stream);
 
-// A seed from the calendar clock at its finest resolution, so two runs within one second differ.
-std::uint32_t subSecondSeed();
-
 }  // namespace diradez::cli

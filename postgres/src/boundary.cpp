@@ -2,21 +2,17 @@
 
 #include <cstring>
 
+#include "diradez/utf8.h"
 #include "postgres.h"
 
 namespace diradez::postgres {
 
 void Failure::record(Kind failureKind, const char* text) noexcept {
     kind = failureKind;
-    std::size_t length = std::strlen(text);
-    if (length >= sizeof message) {
-        // Cut at a character boundary, so the message stays valid UTF-8.
-        length = sizeof message - 1;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0u) == 0x80u)
-            --length;
-    }
-    std::memcpy(message, text, length);
-    message[length] = '\0';
+    // Cut at a character boundary, so the message stays valid UTF-8.
+    const std::string_view kept = cutAtCharacter(text, sizeof message - 1);
+    std::memcpy(message, kept.data(), kept.size());
+    message[kept.size()] = '\0';
 }
 
 void raiseFailure(const Failure& failure) {

@@ -10,6 +10,7 @@
 #include "diradez/check.h"
 #include "diradez/explanation.h"
 #include "diradez/integer_conversion.h"
+#include "diradez/layout_check.h"
 #include "postgres.h"
 #include "sql_text.h"
 

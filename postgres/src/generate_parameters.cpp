@@ -3,37 +3,28 @@
 #include <string>
 
 #include "boundary.h"
-#include "diradez/region.h"
-#include "platform/platform.h"
+#include "diradez/choice.h"
+#include "diradez/clock.h"
+#include "diradez/identifier_table.h"
 
 namespace diradez::postgres {
 namespace {
 
 Layout parseKind(std::string_view value) {
-    for (int number = 0; number < kLayoutCount; ++number) {
-        if (layoutName(static_cast<Layout>(number)) == value) return static_cast<Layout>(number);
-    }
-    throw ParameterError("kind: '" + std::string(value) + "' is not one of national, resident-new, resident-old");
+    if (const std::optional<int> row = findIdentifier(value)) return static_cast<Layout>(*row);
+    throw ParameterError("kind: '" + std::string(value) + "' is not one of " + identifierNames(", "));
 }
 
 // The region's index, or nothing for any.
 std::optional<int> parseRegion(std::string_view value) {
-    if (value == "any") return std::nullopt;
-    if (value.size() == 1) {
-        if (const std::optional<int> index = regionIndexOf(value[0])) return index;
-    }
-    for (int index = 0; index < kRegionCount; ++index) {
-        if (regionTable()[static_cast<std::size_t>(index)].listText == value) return index;
-    }
+    if (const std::optional<Chosen> region = readRegion(value)) return region->value;
     throw ParameterError("region: '" + std::string(value) +
                          "' is not a letter A-Z, a list text from diradez_regions(), or any");
 }
 
 // 1 or 2, or nothing for any.
 std::optional<int> parseSex(std::string_view value) {
-    if (value == "1" || value == "male") return 1;
-    if (value == "2" || value == "female") return 2;
-    if (value == "any") return std::nullopt;
+    if (const std::optional<Chosen> sex = readSex(value)) return sex->value;
     throw ParameterError("sex: '" + std::string(value) + "' is not 1, male, 2, female or any");
 }
 
@@ -64,7 +55,7 @@ cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
 }
 
 std::uint32_t generateSeed(const GenerateParameters& parameters) {
-    return parameters.seed ? static_cast<std::uint32_t>(*parameters.seed) : cli::subSecondSeed();
+    return parameters.seed ? static_cast<std::uint32_t>(*parameters.seed) : subSecondSeed();
 }
 
 }  // namespace diradez::postgres

@@ -1,6 +1,7 @@
 #include "diradez/clock.h"
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 
 namespace diradez {
@@ -20,6 +21,11 @@ void setSecondsClock(SecondsClock clock) {
 
 std::uint32_t clockSeed() {
     return static_cast<std::uint32_t>(currentClock.load()());
+}
+
+std::uint32_t subSecondSeed() {
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
 }  // namespace diradez

@@ -5,27 +5,35 @@
 #include <string>
 
 #include "diradez/check.h"
+#include "diradez/choice.h"
 #include "ten_characters.h"
 
 namespace diradez {
 namespace {
 
-// The words of every value, by the value's number. The position texts follow the public
-// descriptions of each certificate (see the check command's help).
+// The words of every value, by the value's number; the layouts' holders are the identifier
+// table's.
 constexpr std::array<std::string_view, kDesktopPositionTwoCount> kDesktopPositionTwoWords{
     "missing", "male", "female", "resident certificate", "unassigned", "not a digit",
 };
-constexpr std::array<std::string_view, kSexCount> kSexWords{"", "male", "female"};
-constexpr std::array<std::string_view, kHolderCount> kHolderWords{
-    "",
-    "national identification number",
-    "resident certificate, format in use since 2021",
-    "Taiwan Area resident certificate: national without household registration, or resident "
-    "of mainland China, Hong Kong or Macau",
-    "alien resident certificate: foreign national",
-};
 constexpr std::array<std::string_view, kPositionThreeCount> kPositionThreeWords{"", "identity category code",
                                                                                 "first serial digit"};
+// Each holder's row and which of the row's pairs of position 2 characters it stands for; row
+// kLayoutCount for Holder::none.
+struct HolderOrigin {
+    int row = kLayoutCount;
+    int variant = 0;
+};
+constexpr std::array<HolderOrigin, kHolderCount> kHolderOrigins = [] {
+    std::array<HolderOrigin, kHolderCount> origins{};
+    std::size_t holder = 1;
+    for (int row = 0; row < kLayoutCount; ++row) {
+        for (int variant = 0; variant < variantCount(static_cast<Layout>(row)); ++variant)
+            origins[holder++] = {row, variant};
+    }
+    return origins;
+}();
+constexpr std::array<std::string_view, kSexCount> kSexNames{"", kSexWords[0].name, kSexWords[1].name};
 constexpr std::array<std::string_view, 3> kOutcomeWords{"correct", "wrong", "error"};
 
 // The words of value in words; what names the value's type in the refusal.
@@ -52,15 +60,10 @@ DesktopPositionTwo desktopPositionTwoOf(char c) {
 }
 
 Holder holderOf(const SecondCharacterMeaning& meaning) {
-    switch (meaning.layout) {
-        case Layout::national:
-            return Holder::national;
-        case Layout::residentNew:
-            return Holder::residentNew;
-        case Layout::residentOld:
-            break;
-    }
-    return meaning.variant == 0 ? Holder::taiwanArea : Holder::alien;
+    int holder = 1;
+    for (int row = 0; row < static_cast<int>(meaning.layout); ++row)
+        holder += variantCount(static_cast<Layout>(row));
+    return static_cast<Holder>(holder + meaning.variant);
 }
 
 int regionOf(char letter) {
@@ -88,8 +91,7 @@ LayoutExplanation explainLayout(std::string_view text) {
     if (!meaning) return explanation;
     explanation.sex = static_cast<Sex>(meaning->sex);
     explanation.position2 = holderOf(*meaning);
-    explanation.position3 =
-        meaning->layout == Layout::residentOld ? PositionThree::firstSerialDigit : PositionThree::identityCategory;
+    explanation.position3 = kIdentifierRows[static_cast<std::size_t>(meaning->layout)].position3;
     return explanation;
 }
 
@@ -98,11 +100,16 @@ std::string_view explanationWord(DesktopPositionTwo meaning) {
 }
 
 std::string_view explanationWord(Sex sex) {
-    return wordOf(kSexWords, sex, "sex");
+    return wordOf(kSexNames, sex, "sex");
 }
 
 std::string_view explanationWord(Holder holder) {
-    return wordOf(kHolderWords, holder, "holder");
+    const auto index = static_cast<std::size_t>(holder);
+    if (index >= kHolderOrigins.size())
+        throw std::invalid_argument("holder " + std::to_string(index) + " is out of range");
+    const HolderOrigin origin = kHolderOrigins[index];
+    if (origin.row == kLayoutCount) return {};
+    return kIdentifierRows[static_cast<std::size_t>(origin.row)].holders[static_cast<std::size_t>(origin.variant)];
 }
 
 std::string_view explanationWord(PositionThree meaning) {

@@ -1,8 +1,8 @@
 #include "diradez/layout.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "diradez/layout_check.h"
 #include "diradez/region.h"
@@ -22,15 +22,9 @@ void refuseVariant(int variant) {
 }
 
 std::string_view layoutName(Layout layout) {
-    switch (layout) {
-        case Layout::national:
-            return "national";
-        case Layout::residentNew:
-            return "resident-new";
-        case Layout::residentOld:
-            return "resident-old";
-    }
-    refuseLayout(layout);
+    const auto row = static_cast<std::size_t>(layout);
+    if (row >= std::size(kIdentifierRows)) refuseLayout(layout);
+    return kIdentifierRows[row].name;
 }
 
 std::string_view faultName(LayoutFault fault) {
@@ -82,14 +76,21 @@ std::optional<Layout> layoutOf(std::string_view text) {
     return judgeLayout(text).layout;
 }
 
-LayoutJudgement judgeLayout(std::string_view text, LayoutSet accepted) {
+const LayoutChecker& layoutChecker(LayoutSet accepted) {
     checkLayoutSet(accepted);
-    // One checker for each set of layouts, made when first asked for.
-    static const std::array<LayoutChecker, kAllLayouts + 1> checkers{
-        LayoutChecker(0), LayoutChecker(1), LayoutChecker(2), LayoutChecker(3),
-        LayoutChecker(4), LayoutChecker(5), LayoutChecker(6), LayoutChecker(7),
-    };
-    return checkers[accepted].judge(text);
+    // One checker for every set of layouts, all made when one is first asked for.
+    static const std::vector<LayoutChecker> checkers = [] {
+        std::vector<LayoutChecker> made;
+        made.reserve(kAllLayouts + 1);
+        for (LayoutSet set = 0; set <= kAllLayouts; ++set)
+            made.emplace_back(set);
+        return made;
+    }();
+    return checkers[accepted];
+}
+
+LayoutJudgement judgeLayout(std::string_view text, LayoutSet accepted) {
+    return layoutChecker(accepted).judge(text);
 }
 
 }  // namespace diradez

@@ -18,4 +18,8 @@ void setSecondsClock(SecondsClock clock);
 // with all 32 bits set.
 std::uint32_t clockSeed();
 
+// A seed from the calendar clock at its finest resolution, so that two runs within one second
+// differ: what generation takes when no seed is given (the command line, the extension).
+std::uint32_t subSecondSeed();
+
 }  // namespace diradez

@@ -40,19 +40,15 @@ struct DesktopExplanation {
 enum class Sex : unsigned char { none, male, female };
 inline constexpr int kSexCount = 3;
 
-// The holder's group that position 2 tells.
-enum class Holder : unsigned char {
-    none,
-    national,     // 1 or 2
-    residentNew,  // 8 or 9
-    taiwanArea,   // A or B
-    alien,        // C or D
-};
-inline constexpr int kHolderCount = 5;
-
-// What position 3 holds, by the layout that position 2 tells.
-enum class PositionThree : unsigned char { none, identityCategory, firstSerialDigit };
-inline constexpr int kPositionThreeCount = 3;
+// The holder's group that position 2 tells: 0 for none, then each holder of the identifier
+// table's rows in order (national 1, resident-new 2, resident-old's A or B 3 and C or D 4).
+enum class Holder : unsigned char { none };
+inline constexpr int kHolderCount = [] {
+    int count = 1;
+    for (int row = 0; row < kLayoutCount; ++row)
+        count += variantCount(static_cast<Layout>(row));
+    return count;
+}();
 
 struct LayoutExplanation {
     int region = kRegionCount;  // the list index of position 1's region; kRegionCount for none
@@ -68,7 +64,7 @@ struct LayoutExplanation {
 [[nodiscard]] LayoutExplanation explainLayout(std::string_view text);
 
 // The words of each value, as the command line's JSON has them: "missing", "male", "resident
-// certificate", "national identification number", "first serial digit" and so on; empty for
+// certificate", the holders' and position 3's words of the identifier table, and so on; empty for
 // Sex::none, Holder::none and PositionThree::none. A value outside its enum throws
 // std::invalid_argument.
 [[nodiscard]] std::string_view explanationWord(DesktopPositionTwo meaning);

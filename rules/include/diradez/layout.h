@@ -1,4 +1,5 @@
-// The identity number layouts in use today, judged strictly (no conversion, no exception):
+// The identity number layouts in use today, judged strictly (no conversion, no exception). Each
+// is a row of the identifier table (identifier_table.h):
 //
 //   layout        position 1     position 2                        positions 3 to 10
 //   national      region letter  1 male, 2 female                  8 digits
@@ -17,34 +18,33 @@
 #include <optional>
 #include <string_view>
 
+#include "diradez/identifier_table.h"
+
 namespace diradez {
 
+// A row of the identifier table, by its index; the named values are today's rows.
 enum class Layout : unsigned char { national, residentNew, residentOld };
 
-inline constexpr int kLayoutCount = 3;
+inline constexpr int kLayoutCount = kIdentifierCount;
+// A layout set is a bit per layout, and a checker is made for every set.
+static_assert(kLayoutCount <= 8);
 
 // Throw std::invalid_argument naming the argument; for the checks below.
 [[noreturn]] void refuseLayout(Layout layout);
 [[noreturn]] void refuseSex(int sex);
 [[noreturn]] void refuseVariant(int variant);
 
-// "national", "resident-new" or "resident-old". A value outside Layout throws
+// The row's name: "national", "resident-new" or "resident-old". A value of no row throws
 // std::invalid_argument.
 [[nodiscard]] std::string_view layoutName(Layout layout);
 
 // The characters position 2 takes in a layout, as pairs of a male and a female one: "12",
 // "89", or "ABCD" (A and B on the Taiwan Area resident certificate, C and D on the alien
-// resident certificate). A value outside Layout throws std::invalid_argument.
+// resident certificate). A value of no row throws std::invalid_argument.
 [[nodiscard]] constexpr std::string_view secondCharacters(Layout layout) {
-    switch (layout) {
-        case Layout::national:
-            return "12";
-        case Layout::residentNew:
-            return "89";
-        case Layout::residentOld:
-            return "ABCD";
-    }
-    refuseLayout(layout);
+    const auto row = static_cast<std::size_t>(layout);
+    if (row >= std::size(kIdentifierRows)) refuseLayout(layout);
+    return kIdentifierRows[row].sexCharacters;
 }
 
 // How many characters of each sex position 2 offers: 2 for resident-old, else 1.

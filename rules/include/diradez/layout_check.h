@@ -91,4 +91,8 @@ private:
     std::array<Second, 256> seconds_{};
 };
 
+// The checker of a set of layouts, made once for every program that checks: a set with a bit of
+// no layout throws std::invalid_argument.
+[[nodiscard]] const LayoutChecker& layoutChecker(LayoutSet accepted = kAllLayouts);
+
 }  // namespace diradez

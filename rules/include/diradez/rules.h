@@ -10,7 +10,7 @@
 //                         RegionIndex (a list index that can only be 0 to 25)
 //   number.h              weightedSum(), checkDigitForSum(), checkDigit(), numberText()
 //   random_source.h       RandomSource: seed(), shortDraw(), longDraw(), random(n)
-//   clock.h               clockSeed(), setSecondsClock() for tests and tools
+//   clock.h               clockSeed(), subSecondSeed(), setSecondsClock() for tests and tools
 //   generate.h            GeneratorState; drawSingleNumber(), drawBatchNumber() from a source you
 //                         seed; makeSingleNumber(), makeBatch() seeded from the clock
 //   integer_conversion.h  toInt32() throwing ConversionError, tryToInt32()
@@ -21,11 +21,14 @@
 //                         in conversion_progress.h)
 //   draw_stream.h         DrawStream: a seeded source's long draws, several at a time
 //   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
-//   utf8.h                scanUtf8(), characterLength(): how a text's first character reads
+//   utf8.h                scanUtf8(), characterLength(), decodeCharacter(), cutAtCharacter()
 //   byte_order.h          loadLittleEndian64(): eight bytes as one word on any machine
-//   layout.h              Layout (national, resident-new, resident-old): layoutOf(), judgeLayout(),
+//   identifier_table.h    kIdentifierRows (one row per identifier: name, words, position 2's
+//                         characters, holders), checkKinds() (desktop, each row, the groups)
+//   choice.h              readRegion(), readSex(): a region or sex as a user names one
+//   layout.h              Layout (a row of the identifier table): layoutOf(), judgeLayout(),
 //                         SexDigit (a sex that can only be 1 or 2)
-//   layout_check.h        LayoutChecker: judgeLayout's judgements, fast
+//   layout_check.h        LayoutChecker: judgeLayout's judgements, fast; layoutChecker(set)
 //   layout_generate.h     LayoutRequest: drawLayoutNumber(), and drawLayout(), writeLayoutNumber()
 //                         for numbers by the million
 //   explanation.h         explainDesktop(), explainLayout(), explanationWord(): what check
@@ -36,12 +39,14 @@
 #include "diradez/bulk_generate.h"
 #include "diradez/byte_order.h"
 #include "diradez/check.h"
+#include "diradez/choice.h"
 #include "diradez/clock.h"
 #include "diradez/conversion_progress.h"
 #include "diradez/conversion_scanner.h"
 #include "diradez/draw_stream.h"
 #include "diradez/explanation.h"
 #include "diradez/generate.h"
+#include "diradez/identifier_table.h"
 #include "diradez/integer_conversion.h"
 #include "diradez/layout.h"
 #include "diradez/layout_check.h"

@@ -57,4 +57,26 @@ struct Utf8Scan {
     return scan.front == Utf8Front::character ? scan.length : 1;
 }
 
+// The code point of the character that scanUtf8 found whole at the front of text, `length`
+// bytes long; a byte of its own (length 1) stands for itself.
+[[nodiscard]] constexpr char32_t decodeCharacter(std::string_view text, std::size_t length) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (length == 1) return lead;
+    char32_t code = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+    return code;
+}
+
+// At most limit bytes from the front of text, not ending inside a character: a cut that falls
+// after the lead byte of one backs up to it, by at most three bytes, so that malformed text is
+// still cut near the limit.
+[[nodiscard]] constexpr std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t cut = limit;
+    while (cut > 0 && limit - cut < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u)
+        --cut;
+    return text.substr(0, cut);
+}
+
 }  // namespace diradez

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# In a build with DIRADEZ_EXTRA_ROWS=tests/extra_row/sample_row.inc, the row sample-layout
+# reaches every front end of the build with no other edit: check and generate --kind, their
+# help, the man page, the bash completion and, when built, the extension's kinds.
+# Usage: extra_row_test.sh CLI MAN_PAGE COMPLETION [BUILD_DIR_WITH_EXTENSION]
+set -euo pipefail
+cli=$1 man_page=$2 completion=$3 build=${4:-}
+name=sample-layout
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+numbers=$("$cli" generate --kind "$name" --seed 5 --count 3)
+[[ $(wc -l <<<"$numbers") -eq 3 ]] || fail "generate --kind $name made no three numbers: $numbers"
+while read -r id; do
+    [[ $id =~ ^[A-Z][34][0-9]{8}$ ]] || fail "generate --kind $name made $id"
+    for kind in "$name" resident any; do
+        verdict=$("$cli" check --kind "$kind" "$id")
+        [[ $verdict == "$id"$'\t'correct$'\t'"$name" ]] || fail "check --kind $kind $id: $verdict"
+    done
+    explained=$("$cli" check --kind any --explain --format json "$id")
+    grep -q '"position2":"sample certificate"' <<<"$explained" || fail "check --explain $id: $explained"
+    verdict=$("$cli" check --kind national "$id") || true
+    [[ $verdict == "$id"$'\t'wrong$'\t'"$name" ]] || fail "check --kind national $id: $verdict"
+done <<<"$numbers"
+
+for command in check generate; do
+    help=$("$cli" "$command" --help)
+    grep -q -- "$name" <<<"$help" || fail "$command --help names no $name"
+done
+man=$(cat "$man_page")
+[[ $(grep -c -F -- "${name//-/\\-}" <<<"$man") -ge 2 ]] || fail "the man page names $name for neither check nor generate"
+words=$(cat "$completion")
+[[ $(grep -c -- "$name" <<<"$words") -ge 2 ]] || fail "the completion offers $name for neither check nor generate"
+
+if [ -n "$build" ]; then
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    id=$(head -n 1 <<<"$numbers")
+    answer=$("$here/../../postgres/with-extension" "$build" psql -X -A -t -q -c "CREATE EXTENSION diradez" \
+        -c "SELECT diradez_is_valid('$id', '$name'), (diradez_check('$id', 'any')).kind" \
+        -c "SELECT id FROM diradez_generate(3, '$name', seed => 5)")
+    # Without the lines of the throw-away cluster's making and dropping.
+    answer=$(grep -v -E '^(Creating new|Dropping) ' <<<"$answer")
+    [[ $answer == "t|$name"$'\n'"$numbers" ]] || fail "the extension answers: $answer"
+fi
+exit $status

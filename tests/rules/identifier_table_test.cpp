@@ -1,0 +1,74 @@
+#include "diradez/identifier_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "diradez/explanation.h"
+#include "diradez/layout.h"
+
+namespace diradez {
+namespace {
+
+std::vector<std::string> kindNames() {
+    std::vector<std::string> names;
+    for (const CheckKind& kind : checkKinds())
+        names.emplace_back(kind.name);
+    return names;
+}
+
+TEST(IdentifierTable, KindsAreDesktopEachRowThenTheGroups) {
+    std::vector<std::string> expected{"desktop"};
+    for (const IdentifierRow& row : kIdentifierRows)
+        expected.emplace_back(row.name);
+    expected.insert(expected.end(), {"resident", "any"});
+    EXPECT_EQ(kindNames(), expected);
+    EXPECT_EQ(checkKindNames(", "), "desktop, national, resident-new, resident-old, resident, any");
+    EXPECT_EQ(identifierNames(", "), "national, resident-new, resident-old");
+}
+
+TEST(IdentifierTable, KindsAcceptTheirRows) {
+    const struct {
+        const char* name;
+        std::optional<LayoutSet> rows;
+    } cases[] = {
+        {"desktop", std::nullopt},
+        {"national", layoutBit(Layout::national)},
+        {"resident-old", layoutBit(Layout::residentOld)},
+        {"resident", layoutBit(Layout::residentNew) | layoutBit(Layout::residentOld)},
+        {"any", kAllLayouts},
+    };
+    for (const auto& c : cases) {
+        const CheckKind* kind = findCheckKind(c.name);
+        ASSERT_NE(kind, nullptr) << c.name;
+        EXPECT_EQ(kind->rows, c.rows) << c.name;
+    }
+    EXPECT_EQ(findCheckKind("Any"), nullptr);
+    EXPECT_EQ(findCheckKind("resident-"), nullptr);
+    EXPECT_EQ(findIdentifier("resident-new"), 1);
+    EXPECT_EQ(findIdentifier("resident"), std::nullopt);
+}
+
+TEST(IdentifierTable, RowsGiveNamesCharactersAndHolders) {
+    for (int row = 0; row < kIdentifierCount; ++row) {
+        const auto layout = static_cast<Layout>(row);
+        EXPECT_EQ(layoutName(layout), kIdentifierRows[row].name);
+        EXPECT_EQ(secondCharacters(layout), kIdentifierRows[row].sexCharacters);
+    }
+    EXPECT_THROW((void)layoutName(static_cast<Layout>(kIdentifierCount)), std::invalid_argument);
+    // The holders count on from 1 through the rows, each pair of position 2 characters its own.
+    const std::vector<std::string_view> holders{
+        "national identification number",
+        "resident certificate, format in use since 2021",
+        "Taiwan Area resident certificate: national without household registration, or resident of mainland "
+        "China, Hong Kong or Macau",
+        "alien resident certificate: foreign national",
+    };
+    ASSERT_EQ(kHolderCount, 1 + static_cast<int>(holders.size()));
+    for (std::size_t holder = 0; holder < holders.size(); ++holder)
+        EXPECT_EQ(explanationWord(static_cast<Holder>(holder + 1)), holders[holder]);
+}
+
+}  // namespace
+}  // namespace diradez

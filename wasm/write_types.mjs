@@ -1,0 +1,23 @@
+// Writes the package's diradez.d.ts from its template: the literal unions of the kinds, the
+// layouts and the reasons are read from the built module, which reads them from the rules'
+// identifier table, so the types name exactly what the functions accept.
+// Usage: node write_types.mjs PACKAGE_MODULE TEMPLATE OUTPUT
+import { readFileSync, writeFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+
+const [modulePath, templatePath, outputPath] = process.argv.slice(2);
+const { load } = await import(pathToFileURL(modulePath).href);
+const rules = await load();
+const union = (names) => names.map((name) => `'${name}'`).join(' | ');
+const markers = {
+    '@CHECK_KINDS@': union(rules.kinds.check),
+    '@LAYOUTS@': union(rules.layouts),
+    '@LAYOUT_KINDS@': rules.kinds.check.filter((kind) => kind !== 'desktop').join('|'),
+    '@REASONS@': union(rules.reasons),
+};
+let types = readFileSync(templatePath, 'utf8');
+for (const [marker, text] of Object.entries(markers)) {
+    if (!types.includes(marker)) throw new Error(`${templatePath} has no ${marker}`);
+    types = types.replaceAll(marker, text);
+}
+writeFileSync(outputPath, types);
