@@ -101,6 +101,9 @@ extern "C" {
 
 PG_FUNCTION_INFO_V1(diradez_is_valid);
 Datum diradez_is_valid(PG_FUNCTION_ARGS) {
+    // A NULL kind is refused: in a constraint over a kind column it would let any text through.
+    refuseNull(fcinfo, 1, "kind");
+    if (PG_ARGISNULL(0)) PG_RETURN_NULL();
     const std::string_view id = textArgument(fcinfo, 0);
     const std::string_view kind = textArgument(fcinfo, 1);
     bool valid = false;
@@ -110,6 +113,9 @@ Datum diradez_is_valid(PG_FUNCTION_ARGS) {
 
 PG_FUNCTION_INFO_V1(diradez_check);
 Datum diradez_check(PG_FUNCTION_ARGS) {
+    refuseNull(fcinfo, 1, "kind");
+    refuseNull(fcinfo, 2, "explain");
+    if (PG_ARGISNULL(0)) PG_RETURN_NULL();
     const std::string_view id = textArgument(fcinfo, 0);
     const std::string_view kind = textArgument(fcinfo, 1);
     const bool explain = PG_GETARG_BOOL(2);

@@ -1,5 +1,6 @@
-// Reading and making PostgreSQL text values. These calls may raise PostgreSQL errors, so they
-// run outside runGuarded; a string_view of a text is trivially destructible and may cross it.
+// Reading SQL arguments and making PostgreSQL text values. These calls may raise PostgreSQL
+// errors, so they run outside runGuarded; a string_view of a text is trivially destructible and
+// may cross it.
 #pragma once
 
 #include <string_view>
@@ -12,6 +13,13 @@ namespace diradez::postgres {
 inline std::string_view textArgument(FunctionCallInfo fcinfo, int argument) {
     const text* value = PG_GETARG_TEXT_PP(argument);
     return {VARDATA_ANY(value), VARSIZE_ANY_EXHDR(value)};
+}
+
+// Raises SQLSTATE 22004 (null_value_not_allowed), naming the parameter, when the argument is NULL.
+inline void refuseNull(FunctionCallInfo fcinfo, int argument, const char* name) {
+    if (PG_ARGISNULL(argument)) {
+        ereport(ERROR, (errcode(ERRCODE_NULL_VALUE_NOT_ALLOWED), errmsg("%s: must not be NULL", name)));
+    }
 }
 
 inline Datum textDatum(std::string_view value) {
