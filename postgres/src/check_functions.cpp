@@ -6,6 +6,7 @@
 
 #include "boundary.h"
 #include "check_kind.h"
+#include "checking/check_writer.h"
 #include "diradez/bulk_check.h"
 #include "diradez/check.h"
 #include "diradez/explanation.h"
@@ -46,12 +47,14 @@ struct Field {
 };
 using CheckRow = std::array<Field, kColumns>;
 
-// The desktop check's fields; a conversion message goes into messageRoom, which holds it.
+// The desktop check's fields; a conversion message goes into messageRoom, which holds it. A
+// long rest is quoted as the command line quotes it, which reads a line in pieces.
 void checkAsDesktop(std::string_view id, bool explain, char* messageRoom, CheckRow& row) {
     const Outcome outcome = desktopChecker().check(id);
     row[kVerdict].set(outcomeWord(outcome));
     if (outcome == Outcome::conversionFailed) {
-        const std::string message = conversionMessage(restAfterLetter(id));
+        const std::string_view rest = restAfterLetter(id);
+        const std::string message = conversionMessage(cli::CheckWriter::quotedRest(rest, rest.size()));
         std::memcpy(messageRoom, message.data(), message.size());
         row[kMessage].set({messageRoom, message.size()});
     } else {
@@ -87,7 +90,8 @@ CheckRow checkRow(std::string_view id, std::string_view kind, bool explain, char
     return row;
 }
 
-// Room for a conversion message of a text's rest: the rest quoted, then a fixed phrase.
+// Room for a conversion message of a text's rest: at most the rest quoted with "...", then a
+// fixed phrase.
 std::size_t messageRoomFor(std::string_view id) {
     return id.size() + 64;
 }
