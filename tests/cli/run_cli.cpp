@@ -5,10 +5,12 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -82,6 +84,25 @@ CliRun runCli(const std::vector<std::string>& arguments, std::string_view input)
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
     const pid_t pid = startCli(arguments, actions);
     return CliRun{exitCodeOf(pid), out.contents(), err.contents()};
+}
+
+CliRun runCliOnOneFile(const std::vector<std::string>& arguments, std::string_view contents, bool append) {
+    const ScratchFile file(contents);
+    const ScratchFile err("");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, file.path().c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, file.path().c_str(), O_WRONLY | (append ? O_APPEND : O_TRUNC), 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    // The program inherits the limit; this process writes nothing while it is set.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limited = before;
+    limited.rlim_cur = std::min<rlim_t>(before.rlim_cur, contents.size() + (rlim_t{1} << 20));
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const pid_t pid = startCli(arguments, actions);
+    setrlimit(RLIMIT_FSIZE, &before);
+    return CliRun{exitCodeOf(pid), file.contents(), err.contents()};
 }
 
 CliRun runCliThroughPipe(const std::vector<std::string>& arguments, std::string_view input) {
