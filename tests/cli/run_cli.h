@@ -64,6 +64,10 @@ struct TerminalSetup {
     bool errorOnTerminal = true;
     unsigned short columns = 80;
     std::chrono::milliseconds readerLag{600};
+    // Standard input: none (/dev/null), or a pipe given this text at once and then held open for
+    // inputHeldOpen before it ends, as a slow producer's.
+    std::string input{};
+    std::chrono::milliseconds inputHeldOpen{0};
 };
 
 struct TerminalRun {
