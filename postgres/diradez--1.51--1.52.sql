@@ -11,5 +11,24 @@ ALTER FUNCTION diradez_check(text, text, boolean) CALLED ON NULL INPUT;
 -- Seeded from the clock without a seed: run in the leader only, not once per parallel worker.
 ALTER FUNCTION diradez_generate(bigint, text, text, text, bigint, boolean) PARALLEL RESTRICTED;
 
+-- The planner estimates diradez_generate's rows from a constant count, not a fixed 1000.
+CREATE FUNCTION diradez_generate_support(internal)
+RETURNS internal
+AS 'MODULE_PATHNAME', 'diradez_generate_support'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+ALTER FUNCTION diradez_generate(bigint, text, text, text, bigint, boolean) SUPPORT diradez_generate_support;
+
+-- What \df+ and the catalog show of each function.
+COMMENT ON FUNCTION diradez_is_valid(text, text) IS
+    'Whether id is a valid number of the kind, as diradez-cli check [--kind] answers; NULL for a NULL id, an error for a NULL kind';
+COMMENT ON FUNCTION diradez_check(text, text, boolean) IS
+    'The fields of one line of diradez-cli check --format json [--kind] [--explain], a column each; use it in FROM or LATERAL, where it runs once a row';
+COMMENT ON FUNCTION diradez_generate_support(internal) IS
+    'The planner''s row estimate of diradez_generate: its count, when that is a constant';
+COMMENT ON FUNCTION diradez_generate(bigint, text, text, text, bigint, boolean) IS
+    'The numbers of diradez-cli generate for the same options and seed, streamed as rows; without a seed, seeded from the clock';
+COMMENT ON FUNCTION diradez_regions() IS
+    'The rows of diradez-cli regions: list index, list text, letter and two-digit code';
+
 -- The default kind of diradez_is_valid and diradez_check: a change of it goes here, as
 -- CREATE OR REPLACE FUNCTION with the new default.

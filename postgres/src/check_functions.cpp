@@ -96,6 +96,21 @@ std::size_t messageRoomFor(std::string_view id) {
     return id.size() + 64;
 }
 
+// diradez_check's columns, looked up and blessed once per call site and kept in fn_extra: doing
+// it for every row cost more than the check.
+TupleDesc resultColumns(FunctionCallInfo fcinfo) {
+    if (fcinfo->flinfo->fn_extra != nullptr) return static_cast<TupleDesc>(fcinfo->flinfo->fn_extra);
+    TupleDesc columns;
+    if (get_call_result_type(fcinfo, nullptr, &columns) != TYPEFUNC_COMPOSITE) {
+        ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED), errmsg("diradez_check returns a record")));
+    }
+    const MemoryContext before = MemoryContextSwitchTo(fcinfo->flinfo->fn_mcxt);
+    columns = BlessTupleDesc(CreateTupleDescCopy(columns));
+    MemoryContextSwitchTo(before);
+    fcinfo->flinfo->fn_extra = columns;
+    return columns;
+}
+
 }  // namespace
 }  // namespace diradez::postgres
 
@@ -123,10 +138,7 @@ Datum diradez_check(PG_FUNCTION_ARGS) {
     const std::string_view id = textArgument(fcinfo, 0);
     const std::string_view kind = textArgument(fcinfo, 1);
     const bool explain = PG_GETARG_BOOL(2);
-    TupleDesc columns;
-    if (get_call_result_type(fcinfo, nullptr, &columns) != TYPEFUNC_COMPOSITE) {
-        ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED), errmsg("diradez_check returns a record")));
-    }
+    const TupleDesc columns = resultColumns(fcinfo);
     char* messageRoom = static_cast<char*>(palloc(messageRoomFor(id)));
     CheckRow row{};
     runGuarded([&] { row = checkRow(id, kind, explain, messageRoom); });
@@ -136,7 +148,7 @@ Datum diradez_check(PG_FUNCTION_ARGS) {
         nulls[column] = row[column].data == nullptr;
         if (!nulls[column]) values[column] = textDatum({row[column].data, row[column].length});
     }
-    HeapTuple tuple = heap_form_tuple(BlessTupleDesc(columns), values.data(), nulls.data());
+    HeapTuple tuple = heap_form_tuple(columns, values.data(), nulls.data());
     PG_RETURN_DATUM(HeapTupleGetDatum(tuple));
 }
 

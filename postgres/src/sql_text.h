@@ -30,10 +30,12 @@ inline void refuseNull(FunctionCallInfo fcinfo, int argument, const char* name) 
 }
 
 // A text value in the server's encoding from UTF-8; one that the encoding cannot hold raises
-// SQLSTATE 22P05 (untranslatable_character), naming the encoding.
+// SQLSTATE 22P05 (untranslatable_character), naming the encoding. What the functions make is
+// valid UTF-8 (their input was checked on the way in), so a UTF8 server takes it as it is.
 inline Datum textDatum(std::string_view value) {
     const int length = static_cast<int>(value.size());
-    const char* server = pg_any_to_server(value.data(), length, PG_UTF8);
+    const char* server =
+        GetDatabaseEncoding() == PG_UTF8 ? value.data() : pg_any_to_server(value.data(), length, PG_UTF8);
     const int serverLength = server == value.data() ? length : static_cast<int>(std::strlen(server));
     return PointerGetDatum(cstring_to_text_with_len(server, serverLength));
 }
