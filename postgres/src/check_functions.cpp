@@ -111,6 +111,31 @@ TupleDesc resultColumns(FunctionCallInfo fcinfo) {
     return columns;
 }
 
+// The row's fields as text values for heap_form_tuple, which copies them. In a UTF8 database
+// (the usual one) they are laid out in one allocation, not one each: per row, that cost more
+// than the check.
+void setColumnValues(const CheckRow& row, std::array<Datum, kColumns>& values, std::array<bool, kColumns>& nulls) {
+    for (std::size_t column = 0; column < kColumns; ++column)
+        nulls[column] = row[column].data == nullptr;
+    if (GetDatabaseEncoding() != PG_UTF8) {
+        for (std::size_t column = 0; column < kColumns; ++column)
+            if (!nulls[column]) values[column] = textDatum({row[column].data, row[column].length});
+        return;
+    }
+    std::size_t size = 0;
+    for (const Field& field : row)
+        if (field.data != nullptr) size += INTALIGN(VARHDRSZ + field.length);
+    char* room = static_cast<char*>(palloc(size));
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        if (nulls[column]) continue;
+        auto* value = reinterpret_cast<text*>(room);
+        SET_VARSIZE(value, VARHDRSZ + row[column].length);
+        std::memcpy(VARDATA(value), row[column].data, row[column].length);
+        values[column] = PointerGetDatum(value);
+        room += INTALIGN(VARHDRSZ + row[column].length);
+    }
+}
+
 }  // namespace
 }  // namespace diradez::postgres
 
@@ -144,10 +169,7 @@ Datum diradez_check(PG_FUNCTION_ARGS) {
     runGuarded([&] { row = checkRow(id, kind, explain, messageRoom); });
     std::array<Datum, kColumns> values{};
     std::array<bool, kColumns> nulls{};
-    for (std::size_t column = 0; column < kColumns; ++column) {
-        nulls[column] = row[column].data == nullptr;
-        if (!nulls[column]) values[column] = textDatum({row[column].data, row[column].length});
-    }
+    setColumnValues(row, values, nulls);
     HeapTuple tuple = heap_form_tuple(columns, values.data(), nulls.data());
     PG_RETURN_DATUM(HeapTupleGetDatum(tuple));
 }
