@@ -5,6 +5,8 @@
 #   on a table of 10,000,000 national numbers, half of them valid, one core (no parallel query):
 #     count(*) WHERE diradez_is_valid(id)   vs  WHERE length(id) = 10         goal: at most 1.2x
 #     count(*) WHERE a PL/pgSQL check       vs  WHERE diradez_is_valid(id)    goal: at least 20x
+#     count(*) WHERE (diradez_check(id)).verdict = 'correct', and the same with explain
+#                                           vs  WHERE diradez_is_valid(id)    goal: at most 1.5x
 #   count(*) FROM diradez_generate(10000000, seed => 1)
 #                                           vs  FROM generate_series(1, 10000000)  goal: at most 2x
 #   the server process's peak memory before and after 100,000,000 generated rows   goal: flat
@@ -27,6 +29,8 @@ queries=(
     "is_valid|SELECT count(*) FROM t WHERE diradez_is_valid(id)"
     "length|SELECT count(*) FROM t WHERE length(id) = 10"
     "plpgsql|SELECT count(*) FROM t WHERE plpgsql_is_valid(id)"
+    "check|SELECT count(*) FROM t WHERE (diradez_check(id)).verdict = 'correct'"
+    "check_explain|SELECT count(*) FROM t WHERE (diradez_check(id, explain => true)).verdict = 'correct'"
     "generate|SELECT count(*) FROM diradez_generate(10000000, seed => 1)"
     "generate_series|SELECT count(*) FROM generate_series(1, 10000000)"
 )
@@ -96,5 +100,7 @@ awk '
         for (name in cpu) printf "%-16s best cpu %6d ms  best wall %6d ms\n", name, cpu[name], wall[name]
         printf "is_valid / length             %.2fx (goal at most 1.2)\n", cpu["is_valid"] / cpu["length"]
         printf "plpgsql / is_valid            %.1fx (goal at least 20)\n", cpu["plpgsql"] / cpu["is_valid"]
+        printf "check / is_valid              %.2fx (goal at most 1.5)\n", cpu["check"] / cpu["is_valid"]
+        printf "check_explain / is_valid      %.2fx (goal at most 1.5)\n", cpu["check_explain"] / cpu["is_valid"]
         printf "generate / generate_series    %.2fx (goal at most 2)\n", cpu["generate"] / cpu["generate_series"]
     }' "$work/result.txt"

@@ -20,6 +20,12 @@ std::vector<Column> columnsOf(bool explain) {
 
 }  // namespace
 
+std::string CheckWriter::quotedRest(std::string_view head, std::uint64_t length) {
+    std::string quoted(cutAtCharacter(head, kQuotedRestLimit));
+    if (length > quoted.size()) quoted += "...";
+    return quoted;
+}
+
 CheckWriter::CheckWriter(Format format, bool explain, Output& output)
     : output_(output),
       rows_(format, columnsOf(explain), output),
@@ -75,8 +81,8 @@ void CheckWriter::longLineEnd() {
     if (scanner_.converts()) {
         writeOutcome(Outcome::wrong, {}, longLineExplanation_);
     } else {
-        if (restLength_ > quotedRest_.size()) quotedRest_ += "...";
-        writeOutcome(Outcome::conversionFailed, conversionMessage(quotedRest_), longLineExplanation_);
+        writeOutcome(Outcome::conversionFailed, conversionMessage(quotedRest(quotedRest_, restLength_)),
+                     longLineExplanation_);
     }
 }
 

@@ -90,6 +90,9 @@ ParallelCheckResult ParallelCheck::run(unsigned threads, const Output::Destinati
     OrderedJobsSettings jobs;
     jobs.threads = threads;
     jobs.outputBlock = kOutputBlock;
+    // A thread's piece, and the reader it makes for a line longer than a piece.
+    jobs.laneMemory = pieceSize_ + LineReader::kBlockSize + LineReader::kChunkSize + LineReader::kBlockSize +
+                      LineReader::kWholeLineLimit;
     jobs.destination = destination;
     runOrderedJobs(std::move(jobs), [this](JobLane& lane) { work(lane); });
     return {allCorrect_, next_};

@@ -3,7 +3,7 @@
 // writes that block when every earlier piece is written, so the results come in input order,
 // byte for byte as the streaming reader gives them. A line longer than a piece is read through
 // a LineReader of its own. Memory stays a piece and an output block per thread, whatever the
-// file holds.
+// file holds, for at most as many threads as a bounded total holds (see laneCount).
 #pragma once
 
 #include <cstddef>

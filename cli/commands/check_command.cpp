@@ -1,6 +1,7 @@
 #include "commands/check_command.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "checking/check_settings.h"
 #include "checking/parallel_check.h"
@@ -22,6 +23,8 @@ int check(const CheckSettings& settings,
           const std::vector<std::string>& texts,
           std::optional<unsigned> threads,
           bool showProgress) {
+    if (texts.empty() && inputIsOutput())
+        throw std::runtime_error("standard input and standard output are the same file; write the verdicts to another");
     Output output = standardOutput();
     Progress progress = !showProgress   ? Progress::off()
                         : texts.empty() ? Progress::ofInput("check", "line")

@@ -115,21 +115,19 @@ Progress Progress::off() {
     return Progress();
 }
 
-Progress::Progress(std::string_view command, std::string_view items)
-    : on_(true),
-      drawing_(!isTerminal(Stream::error) ? Drawing::plainLines
-               : shareATerminal()         ? Drawing::summaryOnly
-                                          : Drawing::inPlace),
-      command_(command),
-      items_(items),
-      start_(Clock::now()),
-      nextDraw_(drawing_ == Drawing::summaryOnly  ? Clock::time_point::max()
-                : drawing_ == Drawing::plainLines ? start_ + kPlainLineInterval
-                                                  : start_ + kDrawInterval) {}
+Progress::Progress(std::string_view command, std::string_view items) : on_(true), line_(std::make_unique<Line>()) {
+    line_->drawing = !isTerminal(Stream::error) ? Drawing::plainLines
+                     : shareATerminal()         ? Drawing::summaryOnly
+                                                : Drawing::inPlace;
+    line_->command = command;
+    line_->items = items;
+    line_->start = Clock::now();
+}
 
 Progress Progress::ofCount(std::string_view command, std::string_view items, std::uint64_t total) {
     Progress progress(command, items);
-    progress.total_ = total;
+    progress.line_->total = total;
+    progress.start();
     return progress;
 }
 
@@ -137,75 +135,99 @@ Progress Progress::ofInput(std::string_view command, std::string_view items) {
     Progress progress(command, items);
     // Where a regular file stands tells how far a run has come.
     if (const std::optional<RegularInput> input = regularStandardInput()) {
-        progress.inputStart_ = std::min(input->position, input->size);
-        progress.inputSize_ = input->size - progress.inputStart_;
+        progress.line_->inputStart = std::min(input->position, input->size);
+        progress.line_->inputSize = input->size - progress.line_->inputStart;
     }
+    progress.start();
     return progress;
 }
 
-ProgressState Progress::stateAt(std::uint64_t done, Clock::time_point now) const {
-    ProgressState state{command_, items_, done, total_, std::nullopt, now - start_};
-    if (total_) {
-        state.share = *total_ == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(*total_);
-    } else if (inputSize_) {
-        const std::uint64_t read = std::max(standardInputPosition(), inputStart_) - inputStart_;
-        state.share = *inputSize_ == 0 ? 1.0 : static_cast<double>(read) / static_cast<double>(*inputSize_);
+void Progress::start() {
+    if (line_->drawing != Drawing::summaryOnly) timer_ = std::thread([line = line_.get()] { tick(*line); });
+}
+
+void Progress::tick(Line& line) {
+    const auto interval = line.drawing == Drawing::plainLines ? kPlainLineInterval : kDrawInterval;
+    std::unique_lock lock(line.mutex);
+    for (Clock::time_point due = line.start + interval;; due += interval) {
+        if (line.wake.wait_until(lock, due, [&] { return line.stopping; })) return;
+        line.draw(Clock::now());
+    }
+}
+
+void Progress::stop() {
+    if (!timer_.joinable()) return;
+    {
+        const std::lock_guard lock(line_->mutex);
+        line_->stopping = true;
+    }
+    line_->wake.notify_all();
+    timer_.join();
+}
+
+ProgressState Progress::Line::stateAt(std::uint64_t count, Clock::time_point now) const {
+    ProgressState state{command, items, count, total, std::nullopt, now - start};
+    if (total) {
+        state.share = *total == 0 ? 1.0 : static_cast<double>(count) / static_cast<double>(*total);
+    } else if (inputSize) {
+        const std::uint64_t read = std::max(standardInputPosition(), inputStart) - inputStart;
+        state.share = *inputSize == 0 ? 1.0 : static_cast<double>(read) / static_cast<double>(*inputSize);
     }
     return state;
 }
 
-void Progress::updateNow(std::uint64_t done) {
-    const Clock::time_point now = Clock::now();
-    if (now < nextDraw_) return;
-    std::string line = progressLine(stateAt(done, now));
-    if (drawing_ == Drawing::plainLines) {
-        nextDraw_ = now + kPlainLineInterval;
-        write(line + '\n');
+void Progress::Line::draw(Clock::time_point now) {
+    std::string text = progressLine(stateAt(done.load(std::memory_order_relaxed), now));
+    if (drawing == Drawing::plainLines) {
+        write(text + '\n');
         return;
     }
-    nextDraw_ = now + kDrawInterval;
-    line.resize(std::min(line.size(), room()));
+    text.resize(std::min(text.size(), room()));
     // Spaces cover what is left of a longer line drawn before.
-    const std::size_t width = std::min(std::max(line.size(), drawnWidth_), room());
-    std::string text = "\r";
-    text += line;
-    text.append(width - line.size(), ' ');
-    write(text);
-    drawnWidth_ = line.size();
+    const std::size_t width = std::min(std::max(text.size(), drawnWidth), room());
+    std::string frame = "\r";
+    frame += text;
+    frame.append(width - text.size(), ' ');
+    write(frame);
+    drawnWidth = text.size();
 }
 
 // A line as wide as the terminal wraps, at once or with the next character, on many terminals.
-std::size_t Progress::room() const {
+std::size_t Progress::Line::room() const {
     const std::optional<int> columns = terminalColumns(Stream::error);
     return columns ? static_cast<std::size_t>(std::max(*columns - 1, 1)) : std::string::npos;
 }
 
 Progress::~Progress() {
-    if (on_ && drawnWidth_ > 0) write(clearing());
+    if (!on_) return;
+    stop();
+    if (line_->drawnWidth > 0) line_->write(line_->clearing());
 }
 
-std::string Progress::clearing() const {
-    if (drawnWidth_ == 0) return {};
+std::string Progress::Line::clearing() const {
+    if (drawnWidth == 0) return {};
     std::string text = "\r";
-    text.append(std::min(drawnWidth_, room()), ' ');
+    text.append(std::min(drawnWidth, room()), ' ');
     text += '\r';
     return text;
 }
 
 void Progress::finish(std::uint64_t done) {
     if (!on_) return;
-    std::string text = clearing();
-    text += summaryLine(stateAt(done, Clock::now()));
+    stop();
+    std::string text = line_->clearing();
+    text += summaryLine(line_->stateAt(done, Clock::now()));
     text += '\n';
-    write(text);
+    line_->write(text);
     on_ = false;
 }
 
-void Progress::write(std::string_view text) {
+void Progress::Line::write(std::string_view text) {
+    if (!writable) return;
     try {
         writeAll(Stream::error, text);
     } catch (const std::exception&) {
-        on_ = false;
+        writable = false;
     }
 }
 

@@ -1,17 +1,24 @@
 // The progress line of a long run (--progress) on standard error, saying how many are done and
-// how fast, and, when the end is known, the share done and the time left. On a terminal it is
-// redrawn in place a few times a second, cut to the terminal's width; where standard error is
-// no terminal (a log), a plain line is written now and then; where standard output is the same
-// terminal, whose lines it would land among, none is drawn. At the end one summary line.
-// Standard output never sees any of it.
+// how fast, and, when the end is known, the share done and the time left. A thread of its own
+// draws it on a timer, however slowly the input comes. On a terminal it is redrawn in place a
+// few times a second, cut to the terminal's width; where standard error is no terminal (a log),
+// a plain line is written now and then; where standard output is the same terminal, whose lines
+// it would land among, none is drawn. At the end one summary line. Standard output never sees
+// any of it.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 namespace diradez::cli {
 
@@ -43,48 +50,67 @@ public:
     // regular file; otherwise only the count and the rate show.
     static Progress ofInput(std::string_view command, std::string_view items);
 
-    Progress(Progress&&) = default;
+    Progress(Progress&& other) noexcept
+        : on_(std::exchange(other.on_, false)), line_(std::move(other.line_)), timer_(std::move(other.timer_)) {}
     // A run that ends early, by an error, leaves no half line for the error message to land on.
     ~Progress();
 
     explicit operator bool() const { return on_; }
 
-    // Cheap enough to call every few thousand items: it reads the clock and draws only when
-    // the line is due.
+    // Says how many items are done; cheap enough for every item, from any thread. The line is
+    // drawn on a timer of its own, so it moves on while the run waits for its input.
     void update(std::uint64_t done) {
-        if (on_) updateNow(done);
+        if (on_) line_->done.store(done, std::memory_order_relaxed);
     }
 
-    // Clears the line and writes the summary line in its place.
+    // Stops the timer, clears the line and writes the summary line in its place.
     void finish(std::uint64_t done);
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    Progress() = default;
-    Progress(std::string_view command, std::string_view items);
-    void updateNow(std::uint64_t done);
-    ProgressState stateAt(std::uint64_t done, Clock::time_point now) const;
-    // Blanks the drawn line and puts the cursor at its start.
-    std::string clearing() const;
-    // Writes to standard error; a progress line that cannot be written is given up, not the run.
-    void write(std::string_view text);
-
     // How the line shows, by where standard output and standard error go.
     enum class Drawing { inPlace, plainLines, summaryOnly };
-    // The most a line drawn in place may take: a line that wraps leaves a stale row behind.
-    std::size_t room() const;
+
+    // What the timer's thread shares with the run; it stays in one place when a Progress moves.
+    struct Line {
+        Drawing drawing = Drawing::summaryOnly;
+        std::string command;
+        std::string items;
+        std::optional<std::uint64_t> total;
+        std::optional<std::uint64_t> inputSize;  // from the start position to the end of the file
+        std::uint64_t inputStart = 0;
+        Clock::time_point start;
+        std::atomic<std::uint64_t> done{0};
+
+        std::mutex mutex;  // over what follows, and the drawing
+        std::condition_variable wake;
+        bool stopping = false;
+        bool writable = true;  // false once a write to standard error has failed
+        std::size_t drawnWidth = 0;
+
+        ProgressState stateAt(std::uint64_t count, Clock::time_point now) const;
+        void draw(Clock::time_point now);
+        // Blanks the drawn line and puts the cursor at its start.
+        std::string clearing() const;
+        // Writes to standard error; a progress line that cannot be written is given up, not the run.
+        void write(std::string_view text);
+        // The most a line drawn in place may take: a line that wraps leaves a stale row behind.
+        std::size_t room() const;
+    };
+
+    Progress() = default;
+    Progress(std::string_view command, std::string_view items);
+    // Starts the timer's thread, when the line is drawn before the end.
+    void start();
+    // Runs on the timer's thread until stopped.
+    static void tick(Line& line);
+    // Stops and joins the timer's thread.
+    void stop();
 
     bool on_ = false;
-    Drawing drawing_ = Drawing::summaryOnly;
-    std::string command_;
-    std::string items_;
-    std::optional<std::uint64_t> total_;
-    std::optional<std::uint64_t> inputSize_;  // from the start position to the end of the file
-    std::uint64_t inputStart_ = 0;
-    Clock::time_point start_;
-    Clock::time_point nextDraw_;
-    std::size_t drawnWidth_ = 0;
+    std::unique_ptr<Line> line_;
+    std::thread timer_;
 };
 
 // A LineReader sink that passes everything on to sink and counts the lines for a Progress.
@@ -95,26 +121,18 @@ public:
 
     void line(std::string_view text) {
         sink_.line(text);
-        if ((++lines_ & kUpdateMask) == 0) progress_.update(lines_);
+        progress_.update(++lines_);
     }
-    void longLineStart(std::string_view head) {
-        sink_.longLineStart(head);
-        progress_.update(lines_);
-    }
-    void longLinePart(std::string_view part) {
-        sink_.longLinePart(part);
-        progress_.update(lines_);
-    }
+    void longLineStart(std::string_view head) { sink_.longLineStart(head); }
+    void longLinePart(std::string_view part) { sink_.longLinePart(part); }
     void longLineEnd() {
         sink_.longLineEnd();
-        ++lines_;
+        progress_.update(++lines_);
     }
 
     std::uint64_t lines() const { return lines_; }
 
 private:
-    static constexpr std::uint64_t kUpdateMask = 4095;  // an update every 4096 lines
-
     Sink& sink_;
     Progress& progress_;
     std::uint64_t lines_ = 0;

@@ -12,7 +12,9 @@ namespace diradez::cli {
 
 class OrderedJobs {
 public:
-    explicit OrderedJobs(OrderedJobsSettings settings) : settings_(std::move(settings)) {}
+    explicit OrderedJobs(OrderedJobsSettings settings) : settings_(std::move(settings)) {
+        settings_.threads = laneCount(settings_);
+    }
 
     void run(const std::function<void(JobLane&)>& work) {
         std::vector<std::thread> helpers;
@@ -42,9 +44,14 @@ private:
         }
     }
 
-    const OrderedJobsSettings settings_;
+    OrderedJobsSettings settings_;
     Turns turns_;  // by job
 };
+
+unsigned laneCount(const OrderedJobsSettings& settings) {
+    const std::size_t most = kMostLaneMemory / (settings.outputBlock + settings.laneMemory);
+    return static_cast<unsigned>(std::clamp<std::size_t>(settings.threads, 1, std::max<std::size_t>(most, 1)));
+}
 
 unsigned threadCount(std::optional<unsigned> chosen) {
     return chosen ? *chosen : std::clamp(std::thread::hardware_concurrency(), 1u, kDefaultMostThreads);

@@ -1,7 +1,8 @@
 // Jobs numbered 0, 1, 2 ... in the order of their output, run on several threads: each thread
 // makes a job's output into its own block, which goes out when every earlier job's has. The one
 // place that starts and joins the threads, stops them all at the first failure and reports it.
-// Memory stays one output block per thread, whatever the number of jobs.
+// Memory stays one output block per thread, whatever the number of jobs, and the threads'
+// memory stays bounded, whatever the number asked for.
 #pragma once
 
 #include <cstddef>
@@ -19,12 +20,22 @@ inline constexpr unsigned kDefaultMostThreads = 4;
 // The chosen number of threads, or by default one per core, at most kDefaultMostThreads.
 unsigned threadCount(std::optional<unsigned> chosen);
 
+// The most that the threads' own buffers may take together, however many threads are asked
+// for: a run takes fewer threads rather than more memory. More threads than this holds would
+// outrun any disk anyway.
+inline constexpr std::size_t kMostLaneMemory = std::size_t{40} << 20;
+
 struct OrderedJobsSettings {
-    unsigned threads = 1;
+    unsigned threads = 1;  // asked for; the run may take fewer (see laneCount)
     std::size_t outputBlock = Output::kBlockSize;
+    std::size_t laneMemory = 0;  // what a thread's work holds beside its output block
     Output::Destination destination;                  // where the blocks go, in job order
     std::function<void(std::uint64_t job)> finished;  // when set: after each job's output, in order
 };
+
+// The threads a run of these settings takes: as many as asked, at most as many as
+// kMostLaneMemory holds, and at least one.
+unsigned laneCount(const OrderedJobsSettings& settings);
 
 class OrderedJobs;
 
@@ -35,7 +46,7 @@ public:
     JobLane(const JobLane&) = delete;
     JobLane& operator=(const JobLane&) = delete;
 
-    // 0 to threads() - 1.
+    // 0 to threads() - 1; threads() is the number the run took (see laneCount).
     unsigned index() const { return index_; }
     unsigned threads() const;
 
@@ -58,7 +69,7 @@ private:
     Output output_;
 };
 
-// Runs work(lane) on settings.threads threads, this one among them, each with a lane of its
+// Runs work(lane) on laneCount(settings) threads, this one among them, each with a lane of its
 // own; returns when all have ended. Throws the first failure of any of them, or
 // std::system_error when writing fails or a thread cannot start.
 void runOrderedJobs(OrderedJobsSettings settings, const std::function<void(JobLane&)>& work);

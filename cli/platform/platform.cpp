@@ -244,6 +244,19 @@ void setStandardInputPosition(std::uint64_t offset) {
     }
 }
 
+// A file's identity is its volume and index:
+// https://learn.microsoft.com/windows/win32/api/fileapi/ns-fileapi-by_handle_file_information
+bool inputIsOutput() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    BY_HANDLE_FILE_INFORMATION in{};
+    BY_HANDLE_FILE_INFORMATION out{};
+    return GetFileType(input) == FILE_TYPE_DISK && GetFileType(output) == FILE_TYPE_DISK &&
+           GetFileInformationByHandle(input, &in) && GetFileInformationByHandle(output, &out) &&
+           in.dwVolumeSerialNumber == out.dwVolumeSerialNumber && in.nFileIndexHigh == out.nFileIndexHigh &&
+           in.nFileIndexLow == out.nFileIndexLow;
+}
+
 namespace {
 
 HANDLE streamHandle(Stream stream) {
@@ -307,6 +320,13 @@ void setStandardInputPosition(std::uint64_t offset) {
     if (lseek(STDIN_FILENO, static_cast<off_t>(offset), SEEK_SET) < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot leave standard input where the check ended");
     }
+}
+
+bool inputIsOutput() {
+    struct stat input {};
+    struct stat output {};
+    return fstat(STDIN_FILENO, &input) == 0 && fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(input.st_mode) &&
+           input.st_dev == output.st_dev && input.st_ino == output.st_ino;
 }
 
 bool isTerminal(Stream stream) {

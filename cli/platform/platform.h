@@ -64,6 +64,10 @@ std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t of
 // Leaves standard input, a regular file, standing at offset. Throws std::system_error.
 void setStandardInputPosition(std::uint64_t offset);
 
+// Whether standard input and standard output are one regular file, which a run that reads all
+// its input would read its own output from, without end.
+bool inputIsOutput();
+
 // Writes every byte. Throws std::system_error.
 void writeAll(Stream stream, std::string_view bytes);
 

@@ -16,17 +16,22 @@ void Failure::record(Kind failureKind, const char* text) noexcept {
 }
 
 void raiseFailure(const Failure& failure) {
+    if (failure.kind == Failure::Kind::none) return;
+    // The message is UTF-8, and may quote a parameter: the server's messages are in its encoding.
+    const char* message = failure.kind == Failure::Kind::postgres
+                              ? nullptr
+                              : pg_any_to_server(failure.message, static_cast<int>(std::strlen(failure.message)), PG_UTF8);
     switch (failure.kind) {
         case Failure::Kind::none:
             return;
         case Failure::Kind::parameter:
-            ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE), errmsg("%s", failure.message)));
+            ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE), errmsg("%s", message)));
             break;
         case Failure::Kind::outOfMemory:
-            ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("%s", failure.message)));
+            ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("%s", message)));
             break;
         case Failure::Kind::internal:
-            ereport(ERROR, (errcode(ERRCODE_INTERNAL_ERROR), errmsg("diradez: %s", failure.message)));
+            ereport(ERROR, (errcode(ERRCODE_INTERNAL_ERROR), errmsg("diradez: %s", message)));
             break;
         case Failure::Kind::postgres:
             ReThrowError(failure.postgresError);

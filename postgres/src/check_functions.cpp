@@ -6,6 +6,7 @@
 
 #include "boundary.h"
 #include "check_kind.h"
+#include "checking/check_writer.h"
 #include "diradez/bulk_check.h"
 #include "diradez/check.h"
 #include "diradez/explanation.h"
@@ -47,12 +48,14 @@ struct Field {
 };
 using CheckRow = std::array<Field, kColumns>;
 
-// The desktop check's fields; a conversion message goes into messageRoom, which holds it.
+// The desktop check's fields; a conversion message goes into messageRoom, which holds it. A
+// long rest is quoted as the command line quotes it, which reads a line in pieces.
 void checkAsDesktop(std::string_view id, bool explain, char* messageRoom, CheckRow& row) {
     const Outcome outcome = desktopChecker().check(id);
     row[kVerdict].set(outcomeWord(outcome));
     if (outcome == Outcome::conversionFailed) {
-        const std::string message = conversionMessage(restAfterLetter(id));
+        const std::string_view rest = restAfterLetter(id);
+        const std::string message = conversionMessage(cli::CheckWriter::quotedRest(rest, rest.size()));
         std::memcpy(messageRoom, message.data(), message.size());
         row[kMessage].set({messageRoom, message.size()});
     } else {
@@ -88,9 +91,50 @@ CheckRow checkRow(std::string_view id, std::string_view kind, bool explain, char
     return row;
 }
 
-// Room for a conversion message of a text's rest: the rest quoted, then a fixed phrase.
+// Room for a conversion message of a text's rest: at most the rest quoted with "...", then a
+// fixed phrase.
 std::size_t messageRoomFor(std::string_view id) {
     return id.size() + 64;
+}
+
+// diradez_check's columns, looked up and blessed once per call site and kept in fn_extra: doing
+// it for every row cost more than the check.
+TupleDesc resultColumns(FunctionCallInfo fcinfo) {
+    if (fcinfo->flinfo->fn_extra != nullptr) return static_cast<TupleDesc>(fcinfo->flinfo->fn_extra);
+    TupleDesc columns;
+    if (get_call_result_type(fcinfo, nullptr, &columns) != TYPEFUNC_COMPOSITE) {
+        ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED), errmsg("diradez_check returns a record")));
+    }
+    const MemoryContext before = MemoryContextSwitchTo(fcinfo->flinfo->fn_mcxt);
+    columns = BlessTupleDesc(CreateTupleDescCopy(columns));
+    MemoryContextSwitchTo(before);
+    fcinfo->flinfo->fn_extra = columns;
+    return columns;
+}
+
+// The row's fields as text values for heap_form_tuple, which copies them. In a UTF8 database
+// (the usual one) they are laid out in one allocation, not one each: per row, that cost more
+// than the check.
+void setColumnValues(const CheckRow& row, std::array<Datum, kColumns>& values, std::array<bool, kColumns>& nulls) {
+    for (std::size_t column = 0; column < kColumns; ++column)
+        nulls[column] = row[column].data == nullptr;
+    if (GetDatabaseEncoding() != PG_UTF8) {
+        for (std::size_t column = 0; column < kColumns; ++column)
+            if (!nulls[column]) values[column] = textDatum({row[column].data, row[column].length});
+        return;
+    }
+    std::size_t size = 0;
+    for (const Field& field : row)
+        if (field.data != nullptr) size += INTALIGN(VARHDRSZ + field.length);
+    char* room = static_cast<char*>(palloc(size));
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        if (nulls[column]) continue;
+        auto* value = reinterpret_cast<text*>(room);
+        SET_VARSIZE(value, VARHDRSZ + row[column].length);
+        std::memcpy(VARDATA(value), row[column].data, row[column].length);
+        values[column] = PointerGetDatum(value);
+        room += INTALIGN(VARHDRSZ + row[column].length);
+    }
 }
 
 }  // namespace
@@ -102,6 +146,9 @@ extern "C" {
 
 PG_FUNCTION_INFO_V1(diradez_is_valid);
 Datum diradez_is_valid(PG_FUNCTION_ARGS) {
+    // A NULL kind is refused: in a constraint over a kind column it would let any text through.
+    refuseNull(fcinfo, 1, "kind");
+    if (PG_ARGISNULL(0)) PG_RETURN_NULL();
     const std::string_view id = textArgument(fcinfo, 0);
     const std::string_view kind = textArgument(fcinfo, 1);
     bool valid = false;
@@ -111,23 +158,20 @@ Datum diradez_is_valid(PG_FUNCTION_ARGS) {
 
 PG_FUNCTION_INFO_V1(diradez_check);
 Datum diradez_check(PG_FUNCTION_ARGS) {
+    refuseNull(fcinfo, 1, "kind");
+    refuseNull(fcinfo, 2, "explain");
+    if (PG_ARGISNULL(0)) PG_RETURN_NULL();
     const std::string_view id = textArgument(fcinfo, 0);
     const std::string_view kind = textArgument(fcinfo, 1);
     const bool explain = PG_GETARG_BOOL(2);
-    TupleDesc columns;
-    if (get_call_result_type(fcinfo, nullptr, &columns) != TYPEFUNC_COMPOSITE) {
-        ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED), errmsg("diradez_check returns a record")));
-    }
+    const TupleDesc columns = resultColumns(fcinfo);
     char* messageRoom = static_cast<char*>(palloc(messageRoomFor(id)));
     CheckRow row{};
     runGuarded([&] { row = checkRow(id, kind, explain, messageRoom); });
     std::array<Datum, kColumns> values{};
     std::array<bool, kColumns> nulls{};
-    for (std::size_t column = 0; column < kColumns; ++column) {
-        nulls[column] = row[column].data == nullptr;
-        if (!nulls[column]) values[column] = textDatum({row[column].data, row[column].length});
-    }
-    HeapTuple tuple = heap_form_tuple(BlessTupleDesc(columns), values.data(), nulls.data());
+    setColumnValues(row, values, nulls);
+    HeapTuple tuple = heap_form_tuple(columns, values.data(), nulls.data());
     PG_RETURN_DATUM(HeapTupleGetDatum(tuple));
 }
 

@@ -56,13 +56,7 @@ void generateInto(const GenerateParameters& parameters, RowStore& rows) {
     output.flush();
 }
 
-// A NULL in any parameter but seed is refused, naming the parameter.
-void refuseNull(FunctionCallInfo fcinfo, int argument, const char* name) {
-    if (PG_ARGISNULL(argument)) {
-        ereport(ERROR, (errcode(ERRCODE_NULL_VALUE_NOT_ALLOWED), errmsg("%s: must not be NULL", name)));
-    }
-}
-
+// A NULL in any parameter but seed is refused.
 GenerateParameters readParameters(FunctionCallInfo fcinfo) {
     refuseNull(fcinfo, 0, "count");
     refuseNull(fcinfo, 1, "kind");

@@ -8,6 +8,9 @@ extern "C" {
 // After postgres.h, as the server's own sources include them.
 #include <fmgr.h>
 #include <funcapi.h>
+#include <mb/pg_wchar.h>
 #include <miscadmin.h>
+#include <nodes/primnodes.h>
+#include <nodes/supportnodes.h>
 #include <utils/builtins.h>
 }

@@ -87,14 +87,14 @@ using AboutBoxTest = AppTest;
 
 TEST_F(AboutBoxTest, OpensModallyCentredWithItsTextsAndPicture) {
     const AboutReading about = openAbout(main);
-    EXPECT_EQ(about.caption, L"About The Diradez 1.51");
+    EXPECT_EQ(about.caption, L"About The Diradez 1.52");
     EXPECT_FALSE(about.mainEnabled) << "the About box is modal";
     EXPECT_LE(std::abs(about.offCentre.x), 1);
     EXPECT_LE(std::abs(about.offCentre.y), 1);
     EXPECT_EQ(about.client.cx, 274);
     EXPECT_EQ(about.client.cy, 107);
     EXPECT_EQ(about.productName, L"Diradez 简体版");
-    EXPECT_EQ(about.version, L"版本:1.51 98/11/17");
+    EXPECT_EQ(about.version, L"版本:1.52 98/11/17");
     EXPECT_EQ(about.contact, L"e-mail :diradez@duvazevad.example");
     EXPECT_EQ(about.credits, L"Duvazevad ( http://duvazevad.example/ )");
     EXPECT_TRUE(closeTo(about.skyBand, kSkyBlue)) << std::hex << about.skyBand;

@@ -114,11 +114,11 @@ done
 shoot "$main" 2-main-generated
 
 click 144 40 41 17              # 检验 (check)
-dialog=$(window "Diradez 1.51")
+dialog=$(window "Diradez 1.52")
 focused "$dialog"
 shoot "$dialog" 3-dialog-correct
 xdotool key Return
-gone "Diradez 1.51"
+gone "Diradez 1.52"
 focused "$main"
 
 click 136 8 49 21               # the quantity box, then down to "20"
@@ -139,19 +139,19 @@ click 8 56 81 21                # the number box: a number whose rest is no inte
 xdotool key ctrl+a BackSpace
 xdotool type "Axyz"
 click 144 40 41 17
-error=$(window "Diradez 1.51")
+error=$(window "Diradez 1.52")
 focused "$error"
 shoot "$error" 6-conversion-failure
 xdotool key Return
-gone "Diradez 1.51"
+gone "Diradez 1.52"
 focused "$main"
 
 click 144 64 41 17              # 关於 (about)
-about=$(window "About The Diradez 1.51")
+about=$(window "About The Diradez 1.52")
 focused "$about"
 shoot "$about" 7-about
 xdotool key alt+F4
-gone "About The Diradez 1.51"
+gone "About The Diradez 1.52"
 focused "$main"
 xdotool key alt+F4              # the main window has the focus again
 set +e

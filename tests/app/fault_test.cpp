@@ -84,7 +84,7 @@ TEST_F(FaultTest, CopyWhileAnotherProgramHoldsTheClipboardTellsTheUserAndCarries
         click(main.Button1.handle());
         ASSERT_TRUE(helper.met()) << "Copy failed without telling the user";
     }
-    EXPECT_EQ(error.caption, L"Diradez 1.51");
+    EXPECT_EQ(error.caption, L"Diradez 1.52");
     EXPECT_EQ(error.text.rfind(L"Cannot open the clipboard: ", 0), 0u) << forms::narrow(error.text);
     EXPECT_NE(error.text.find(L"(error "), std::wstring::npos) << "the system's reason follows";
     EXPECT_EQ(error.icon, LoadIconW(nullptr, IDI_ERROR));
@@ -165,7 +165,7 @@ TEST(LayoutFaultTest, BrokenOrMissingLayoutEndsStartUpWithItsWindowAndLine) {
             EXPECT_FALSE(app.mainForm() && IsWindowVisible(app.mainForm()->handle())) << "no window is shown";
         }
         EXPECT_EQ(exitCode, 1);
-        EXPECT_EQ(error.caption, L"Diradez 1.51");
+        EXPECT_EQ(error.caption, L"Diradez 1.52");
         EXPECT_EQ(error.text.rfind(c.message, 0), 0u) << forms::narrow(error.text);
         EXPECT_EQ(error.icon, LoadIconW(nullptr, IDI_ERROR));
         FreeLibrary(resources);

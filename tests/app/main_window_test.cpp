@@ -137,8 +137,8 @@ TEST_F(MainWindowTest, CheckShowsTheVerdictInItsDialog) {
         const wchar_t* text;
         HICON icon;
     } cases[] = {
-        {L"A123456789", L"Diradez 1.51", L"身份證字號正確!", nullptr},
-        {L"a123456789", L"Diradez 1.51", L"身份證字號正確!", nullptr},
+        {L"A123456789", L"Diradez 1.52", L"身份證字號正確!", nullptr},
+        {L"a123456789", L"Diradez 1.52", L"身份證字號正確!", nullptr},
         {L"A123456780", L"Error", L"身份證字號錯誤!", LoadIconW(nullptr, IDI_ERROR)},
     };
     for (const auto& c : cases) {
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, ConversionFailureIsShownAndTheWindowCarriesOn) {
             click(main.Enter2.handle());
             ASSERT_TRUE(helper.met());
         }
-        EXPECT_EQ(dialog.caption, L"Diradez 1.51");
+        EXPECT_EQ(dialog.caption, L"Diradez 1.52");
         EXPECT_EQ(dialog.text, c.message);
         EXPECT_EQ(dialog.icon, LoadIconW(nullptr, IDI_ERROR));
         EXPECT_FALSE(mainEnabled);
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, AboutOpensAFreshBoxEachTimeAndDestroysItWhenClosed) {
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
         const DialogReading about = meetDialog([&] { click(main.About.handle()); }, CloseBy::closeBox);
-        EXPECT_EQ(about.caption, L"About The Diradez 1.51");
+        EXPECT_EQ(about.caption, L"About The Diradez 1.52");
         EXPECT_NEAR((about.rect.left + about.rect.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1)
             << "centred on the screen";
         EXPECT_FALSE(IsWindow(about.window));

@@ -46,7 +46,7 @@ TEST(StartupTest, ShowsOnlyTheMainWindowUnderTheTitleAndEndsWithZeroWhenItCloses
     }
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(seen.caption, L"Diradez 简体");
-    EXPECT_EQ(seen.applicationCaption, L"Diradez 1.51") << "the task-bar button reads the title";
+    EXPECT_EQ(seen.applicationCaption, L"Diradez 1.52") << "the task-bar button reads the title";
     EXPECT_TRUE(seen.ownedByApplication);
     EXPECT_FALSE(seen.muchVisible);
     EXPECT_FALSE(seen.aboutVisible);
@@ -57,11 +57,11 @@ TEST(StartupTest, ShowsOnlyTheMainWindowUnderTheTitleAndEndsWithZeroWhenItCloses
 TEST(StartupTest, CreatesTheWindowsInOrderWithAnEmptyHiddenList) {
     forms::Application app{GetModuleHandleW(nullptr)};
     createForms(app);
-    EXPECT_EQ(app.title(), L"Diradez 1.51");
+    EXPECT_EQ(app.title(), L"Diradez 1.52");
     EXPECT_EQ(app.mainForm(), Main);
     EXPECT_EQ(SendMessageW(Much->Memo1.handle(), WM_GETTEXTLENGTH, 0, 0), 0) << "batch size 0 lists nothing";
     EXPECT_EQ(textOf(Much->handle()), L"Id No:");
-    EXPECT_EQ(textOf(AboutBox->handle()), L"About The Diradez 1.51");
+    EXPECT_EQ(textOf(AboutBox->handle()), L"About The Diradez 1.52");
     const LRESULT mainIcon = SendMessageW(Main->handle(), WM_GETICON, ICON_SMALL, 0);
     EXPECT_NE(mainIcon, 0);
     EXPECT_EQ(SendMessageW(Much->handle(), WM_GETICON, ICON_SMALL, 0), mainIcon) << "the list shows the program's icon";
@@ -82,7 +82,7 @@ TEST(StartupTest, MissingLayoutShowsTheErrorAndEndsWithOne) {
         ASSERT_TRUE(helper.met());
     }
     EXPECT_EQ(exitCode, 1);
-    EXPECT_EQ(error.caption, L"Diradez 1.51");
+    EXPECT_EQ(error.caption, L"Diradez 1.52");
     EXPECT_EQ(error.text.rfind(L"Cannot load the layout of window MAIN: ", 0), 0u) << forms::narrow(error.text);
     EXPECT_NE(error.text.find(L" (error "), std::wstring::npos) << "the system's reason and code follow";
     EXPECT_EQ(error.icon, LoadIconW(nullptr, IDI_ERROR));
@@ -104,11 +104,11 @@ TEST(VersionInformation, NamesTheProductAndItsVersion) {
         return std::wstring(text);
     };
     EXPECT_EQ(value(L"ProductName"), L"Diradez");
-    EXPECT_EQ(value(L"ProductVersion"), L"1.51");
+    EXPECT_EQ(value(L"ProductVersion"), L"1.52");
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(51, 1));
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(52, 1));
 }
 
 }  // namespace

@@ -477,6 +477,27 @@ TEST(Check, SmallPiecesOnSeveralThreadsGiveWhatTheStreamGives) {
     }
 }
 
+// `check < f >> f` would read its own verdicts without end: refused before a byte is written,
+// on the streaming and the parallel path alike. Texts given as operands read no input.
+TEST(Check, RefusesStandardInputThatIsStandardOutput) {
+    const std::string numbers = repeated("A123456789\n", 200'000);
+    const std::vector<std::string> commands[] = {{"check"}, {"check", "--format", "csv"}, {"check", "--threads", "2"}};
+    for (const std::vector<std::string>& arguments : commands) {
+        for (const bool append : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << arguments.back() << (append ? " >>" : " >"));
+            const CliRun run = runCliOnOneFile(arguments, numbers, append);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err,
+                      "diradez-cli: standard input and standard output are the same file; write the verdicts to "
+                      "another\n");
+            EXPECT_TRUE(run.out == (append ? numbers : "")) << "the file changed";
+        }
+    }
+    const CliRun operands = runCliOnOneFile({"check", "A123456789"}, numbers, true);
+    EXPECT_EQ(operands.exitCode, 0);
+    EXPECT_TRUE(operands.out == numbers + "A123456789\tcorrect\n");
+}
+
 TEST(Check, UsageErrorsNameTheOption) {
     struct {
         std::vector<std::string> arguments;

@@ -137,6 +137,22 @@ TEST(ProgressOnATerminal, DrawsNothingAmongTheOutputOfTheSameTerminal) {
     EXPECT_TRUE(std::regex_match(lines.back(), kGenerateSummary)) << lines.back();
 }
 
+// Lines that trickle in are counted on the terminal while the run waits for more, not only
+// every few thousand lines.
+TEST(ProgressOnATerminal, MovesOnWhileTheInputWaits) {
+    TerminalSetup setup;
+    setup.input = "A123456789\nA123456788\nZ299999991\n";
+    setup.inputHeldOpen = std::chrono::milliseconds(1500);
+    const TerminalRun run = runCliOnTerminal({"check", "--progress"}, setup);
+    ASSERT_EQ(run.exitCode, 1) << run.terminal;
+    EXPECT_EQ(run.out, "A123456789\tcorrect\nA123456788\twrong\nZ299999991\twrong\n");
+    const std::vector<std::string> rows = rowsOf(run.terminal);
+    EXPECT_GT(std::count_if(rows.begin(), rows.end(),
+                            [](const std::string& row) { return row.starts_with("check: 3 lines, "); }),
+              0)
+        << "no progress line was drawn while the input waited: " << run.terminal;
+}
+
 // A log gets whole lines: no \r frames, and the summary at the end.
 TEST(Progress, WritesPlainLinesWhereStandardErrorIsNoTerminal) {
     const TerminalRun run = runCliOnTerminal({"generate", "--count", "3000000", "--seed", "1", "--progress"},

@@ -5,10 +5,12 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -82,6 +84,25 @@ CliRun runCli(const std::vector<std::string>& arguments, std::string_view input)
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
     const pid_t pid = startCli(arguments, actions);
     return CliRun{exitCodeOf(pid), out.contents(), err.contents()};
+}
+
+CliRun runCliOnOneFile(const std::vector<std::string>& arguments, std::string_view contents, bool append) {
+    const ScratchFile file(contents);
+    const ScratchFile err("");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, file.path().c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, file.path().c_str(), O_WRONLY | (append ? O_APPEND : O_TRUNC), 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    // The program inherits the limit; this process writes nothing while it is set.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limited = before;
+    limited.rlim_cur = std::min<rlim_t>(before.rlim_cur, contents.size() + (rlim_t{1} << 20));
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const pid_t pid = startCli(arguments, actions);
+    setrlimit(RLIMIT_FSIZE, &before);
+    return CliRun{exitCodeOf(pid), file.contents(), err.contents()};
 }
 
 CliRun runCliThroughPipe(const std::vector<std::string>& arguments, std::string_view input) {
@@ -202,14 +223,33 @@ TerminalRun runCliOnTerminal(const std::vector<std::string>& arguments, const Te
     if ((!setup.outputOnTerminal && pipe2(output, O_CLOEXEC) != 0) ||
         (!setup.errorOnTerminal && pipe2(error, O_CLOEXEC) != 0))
         throw std::runtime_error("cannot make pipes for diradez-cli");
+    int input[2] = {-1, -1};
+    if (setup.inputHeldOpen.count() > 0 && pipe2(input, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe for diradez-cli");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (input[0] >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    }
     posix_spawn_file_actions_adddup2(&actions, setup.outputOnTerminal ? side : output[1], 1);
     posix_spawn_file_actions_adddup2(&actions, setup.errorOnTerminal ? side : error[1], 2);
     const pid_t pid = startCli(arguments, actions);
-    for (const int end : {side, output[1], error[1]})
+    for (const int end : {side, output[1], error[1], input[0]})
         if (end >= 0) close(end);
+    std::thread producer;
+    if (input[1] >= 0) {
+        producer = std::thread([&setup, to = input[1]] {
+            for (std::string_view rest = setup.input; !rest.empty();) {
+                const ssize_t wrote = ::write(to, rest.data(), rest.size());
+                if (wrote <= 0) break;
+                rest.remove_prefix(static_cast<std::size_t>(wrote));
+            }
+            std::this_thread::sleep_for(setup.inputHeldOpen);
+            close(to);
+        });
+    }
     std::this_thread::sleep_for(setup.readerLag);
 
     TerminalRun run;
@@ -234,6 +274,7 @@ TerminalRun runCliOnTerminal(const std::vector<std::string>& arguments, const Te
             }
         }
     }
+    if (producer.joinable()) producer.join();
     run.exitCode = exitCodeOf(pid);
     return run;
 }

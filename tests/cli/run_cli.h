@@ -25,7 +25,12 @@ CliRun runCli(std::vector<std::string> first, const std::vector<std::string>& re
 // standard error, nothing on standard output.
 void expectUsageError(const CliRun& run, std::string_view message);
 
-// The same, but standard input is a pipe fed as the program reads it, as in a pipeline.
+// Runs diradez-cli with standard input and standard output on one file that holds contents,
+// output opened for appending (`< f >> f`) or truncated (`< f > f`); out is what the file holds
+// after. The file may grow by 1 MiB at most, so that a run that reads its own output ends.
+CliRun runCliOnOneFile(const std::vector<std::string>& arguments, std::string_view contents, bool append);
+
+// The same as runCli, but standard input is a pipe fed as the program reads it, as in a pipeline.
 CliRun runCliThroughPipe(const std::vector<std::string>& arguments, std::string_view input);
 
 // diradez-cli running with standard input and output on pipes, fed and read a piece at a time
@@ -59,6 +64,10 @@ struct TerminalSetup {
     bool errorOnTerminal = true;
     unsigned short columns = 80;
     std::chrono::milliseconds readerLag{600};
+    // Standard input: none (/dev/null), or a pipe given this text at once and then held open for
+    // inputHeldOpen before it ends, as a slow producer's.
+    std::string input{};
+    std::chrono::milliseconds inputHeldOpen{0};
 };
 
 struct TerminalRun {

@@ -16,9 +16,9 @@ namespace {
 
 TEST(Application, TitleIsTheCaptionOfTheWindowThatOwnsTheOthers) {
     forms::Application app{testResources()};
-    app.setTitle(L"Diradez 1.51");
+    app.setTitle(L"Diradez 1.52");
     TestForm& form = app.createForm<TestForm>();
-    EXPECT_EQ(textOf(app.handle()), L"Diradez 1.51");
+    EXPECT_EQ(textOf(app.handle()), L"Diradez 1.52");
     EXPECT_EQ(GetWindow(form.handle(), GW_OWNER), app.handle());
     EXPECT_EQ(textOf(form.handle()), L"测试 Test") << "the window keeps its own caption";
     EXPECT_NE(SendMessageW(app.handle(), WM_GETICON, ICON_BIG, 0), 0) << "the task bar shows the main window's icon";

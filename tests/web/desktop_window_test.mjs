@@ -259,10 +259,10 @@ describe('the desktop window, opened from disk', () => {
             lines: [...document.querySelectorAll('#AboutBox .panel p')].map((p) => p.textContent),
         }));
         assert.deepEqual(about, {
-            caption: 'About The Diradez 1.51',
+            caption: 'About The Diradez 1.52',
             lines: [
                 'Diradez 简体版',
-                '版本:1.51 98/11/17',
+                '版本:1.52 98/11/17',
                 'e-mail :diradez@duvazevad.example',
                 'Duvazevad ( http://duvazevad.example/ )',
             ],

@@ -6,7 +6,7 @@ import { after, afterEach, before } from 'node:test';
 
 import { launchChromium, openPage, pageFileUrl } from './browser.mjs';
 
-export const applicationTitle = 'Diradez 1.51';
+export const applicationTitle = 'Diradez 1.52';
 export const correctMessage = '身份證字號正確!';
 export const wrongMessage = '身份證字號錯誤!';
 

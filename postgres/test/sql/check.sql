@@ -36,9 +36,9 @@ SELECT diradez_is_valid('A123456789'), diradez_is_valid('A800000014'), diradez_i
 SELECT * FROM diradez_check('A123456789');
 SELECT * FROM diradez_check('AC12345678', kind => 'any', explain => true);
 
--- NULL in gives NULL out.
-SELECT diradez_is_valid(NULL) IS NULL AS id_null, diradez_is_valid('A123456789', NULL) IS NULL AS kind_null,
-       diradez_check(NULL) IS NULL AS check_null, diradez_check('A123456789', 'any', NULL) IS NULL AS explain_null;
+-- A NULL id gives NULL, whatever the kind (a NULL kind is refused: see errors).
+SELECT diradez_is_valid(NULL) IS NULL AS id_null, diradez_is_valid(NULL, 'any') IS NULL AS id_null_any,
+       diradez_check(NULL) IS NULL AS check_null, diradez_check(NULL, 'national', true) IS NULL AS check_null_explain;
 
 SELECT * FROM diradez_regions() WHERE index IN (0, 25);
 SELECT count(*) FROM diradez_regions();

@@ -20,3 +20,9 @@ INSERT INTO desktop_only VALUES ('AB12345677');
 -- An index on the expression serves a data-quality query.
 CREATE INDEX customer_valid ON customer (diradez_is_valid(id, 'national'));
 SELECT diradez_is_valid(id, 'national') AS national, count(*) FROM customer GROUP BY 1 ORDER BY 1;
+
+-- A constraint over a kind column: a NULL kind is refused, not taken as a pass.
+CREATE TABLE tagged (id text, id_kind text, CHECK (diradez_is_valid(id, id_kind)));
+INSERT INTO tagged VALUES ('A123456789', 'national'), ('AB12345677', 'resident-old'), (NULL, 'any');
+INSERT INTO tagged VALUES ('garbage', NULL);
+SELECT * FROM tagged ORDER BY id NULLS LAST;

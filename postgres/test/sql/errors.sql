@@ -1,6 +1,6 @@
 -- Every parameter the command line would refuse raises SQLSTATE 22023
 -- (invalid_parameter_value) with a message that names the parameter and the value; a NULL
--- where generate needs a value raises 22004 (null_value_not_allowed).
+-- where a function needs a value raises 22004 (null_value_not_allowed).
 CREATE FUNCTION sqlstate_of(statement text) RETURNS text LANGUAGE plpgsql AS $$
 BEGIN
     EXECUTE statement;
@@ -28,7 +28,12 @@ SELECT statement, sqlstate_of(statement) FROM (VALUES
     ($q$SELECT count(*) FROM diradez_generate(1, kind => NULL)$q$),
     ($q$SELECT count(*) FROM diradez_generate(1, region => NULL)$q$),
     ($q$SELECT count(*) FROM diradez_generate(1, sex => NULL)$q$),
-    ($q$SELECT count(*) FROM diradez_generate(1, unique_numbers => NULL)$q$)
+    ($q$SELECT count(*) FROM diradez_generate(1, unique_numbers => NULL)$q$),
+    ($q$SELECT diradez_is_valid('A123456789', NULL)$q$),
+    ($q$SELECT diradez_is_valid('garbage', NULL)$q$),
+    ($q$SELECT diradez_is_valid(NULL, NULL)$q$),
+    ($q$SELECT diradez_check('garbage', NULL)$q$),
+    ($q$SELECT diradez_check('A123456789', 'any', NULL)$q$)
 ) AS cases (statement);
 
 -- The edges that are still accepted.

@@ -19,3 +19,11 @@ EXPLAIN (COSTS OFF) :quality;
 
 SELECT :parallel_valid AS valid, :parallel_resident_new AS resident_new,
        :parallel_valid = :serial_valid AND :parallel_resident_new = :serial_resident_new AS same_as_serial;
+
+-- Generation without a seed stays in the leader (PARALLEL RESTRICTED, as random() is): joined to
+-- a parallel scan it gives the rows of one call, not a set of its own in every worker.
+CREATE TABLE small AS SELECT n FROM generate_series(1, 100000) AS n;
+ANALYZE small;
+SET max_parallel_workers_per_gather = 2;
+SET parallel_leader_participation = off;
+SELECT count(DISTINCT g.id) AS numbers FROM small t CROSS JOIN diradez_generate(5) AS g;
