@@ -111,17 +111,20 @@ LIST
 problems=$(modes_of "$cli_deb" '^\./usr/bin/diradez-cli$')
 [ -z "$problems" ] || fail "$problems"
 
-# The extension: its module where the server loads modules, its control file and SQL script
+# The extension: its module where the server loads modules, its control file, install script
+# and the scripts that update from earlier versions (with the oldest one's install script)
 # where it finds extensions; the module linked with every hardening that Debian's build flags
 # give (relocations read-only, bound at load).
-compare_files "$pg_deb" "$(sort <<LIST
+compare_files "$pg_deb" "$({
+    cat <<LIST
 ./usr/lib/postgresql/$pg_major/lib/diradez.so
 ./usr/share/doc/postgresql-$pg_major-diradez/changelog.gz
 ./usr/share/doc/postgresql-$pg_major-diradez/copyright
 ./usr/share/postgresql/$pg_major/extension/diradez--$version.sql
 ./usr/share/postgresql/$pg_major/extension/diradez.control
 LIST
-)"
+    (cd "$source/postgres" && ls diradez--*.sql) | sed "s|^|./usr/share/postgresql/$pg_major/extension/|"
+} | sort)"
 problems=$(modes_of "$pg_deb" '^$')
 [ -z "$problems" ] || fail "$problems"
 pg_root=$work/postgres-root
