@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "diradez/byte_order.h"
 #include "diradez/code_fault.h"
 
 namespace diradez {
@@ -61,10 +62,78 @@ struct BusinessNumberJudgement {
     [[nodiscard]] bool valid() const { return fault == CodeFault::none; }
 };
 
+namespace detail {
+
+inline constexpr std::uint64_t kBusinessZeros = 0x3030303030303030u;
+
+// Eight bytes less '0' each are all digits: a byte below '0' borrows into its high bit, one
+// above '9' reaches it when lifted.
+inline bool eightDigits(std::uint64_t digits) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    constexpr std::uint64_t kAboveNine = 0x7676767676767676u;
+    return ((digits | (digits + kAboveNine)) & kHighBits) == 0;
+}
+
+// The weighted sum of eight digits, a byte each, worked out a word at a time: every digit once, those of weight
+// 2 once more less 9 when the product has two digits, and the seventh its fourfold's sum instead.
+inline unsigned businessWeightedSum(std::uint64_t digits) {
+    constexpr std::uint64_t kBytes = 0x0101010101010101u;           // multiplying by it adds the bytes
+    constexpr std::uint64_t kWeightTwo = 0x0000FF00FF00FF00u;       // the second, fourth and sixth digits
+    constexpr std::uint64_t kFiveAndAbove = 0x00007B007B007B00u;    // lifts 5 and more into the high bit
+    const std::uint64_t twice = digits & kWeightTwo;
+    const std::uint64_t carries = ((twice + kFiveAndAbove) >> 7) & kWeightTwo & kBytes;
+    const auto seventh = static_cast<unsigned>(digits >> 48) & 0xFFu;
+    const auto sum = static_cast<unsigned>(((digits + twice) * kBytes) >> 56) -
+                     9 * static_cast<unsigned>((carries * kBytes) >> 56);
+    return sum - seventh + kBusinessContributions[6][seventh];
+}
+
+// The judgement of eight digits by the rule, whether the seventh is 7, and their weighted sum.
+constexpr BusinessNumberJudgement judgeBusinessSum(BusinessRule rule, bool seventhIsSeven, unsigned sum) {
+    const unsigned remainder = sum % 10;
+    const bool byFive = remainder % 5 == 0;
+    const bool current = byFive || (seventhIsSeven && remainder % 5 == 4);
+    const bool legacy = remainder == 0 || (seventhIsSeven && remainder == 9);
+    if (rule == BusinessRule::legacy ? !legacy : !current) return {CodeFault::checksum, {}, {}};
+    return {CodeFault::none, legacy ? BusinessRules::currentAndLegacy : BusinessRules::current, !byFive};
+}
+
+// The highest weighted sum, of 99999979: 7 x 4 = 28 adds 10.
+inline constexpr unsigned kHighestBusinessSum = 7 * 9 + 10;
+
+// Every such judgement worked out before, so that judging digits takes no branch and no
+// division: by the rule (current, legacy), whether the seventh digit is 7, and the sum.
+inline constexpr auto kBusinessJudgements = [] {
+    std::array<std::array<std::array<BusinessNumberJudgement, kHighestBusinessSum + 1>, 2>, 2> table{};
+    for (unsigned sum = 0; sum <= kHighestBusinessSum; ++sum) {
+        for (unsigned seven = 0; seven < 2; ++seven) {
+            table[0][seven][sum] = judgeBusinessSum(BusinessRule::current, seven == 1, sum);
+            table[1][seven][sum] = judgeBusinessSum(BusinessRule::legacy, seven == 1, sum);
+        }
+    }
+    return table;
+}();
+
+inline BusinessNumberJudgement judgeBusinessDigits(std::uint64_t digits, BusinessRule rule) {
+    const bool seventhIsSeven = ((digits >> 48) & 0xFFu) == 7;
+    return kBusinessJudgements[rule == BusinessRule::legacy][seventhIsSeven][businessWeightedSum(digits)];
+}
+
+// A text that is not eight ASCII digits: wrong for its length or for a non-digit.
+[[nodiscard]] BusinessNumberJudgement judgeBusinessCharacters(std::string_view text);
+
+}  // namespace detail
+
 // Judges any text as a business number under the rule. Its characters are counted as UTF-8 (a
 // byte that starts no well-formed character counts as one), so eight characters with a
 // full-width digit are wrong for a non-digit, not for their length. Throws nothing.
-[[nodiscard]] BusinessNumberJudgement judgeBusinessNumber(std::string_view text,
-                                                          BusinessRule rule = BusinessRule::current);
+[[nodiscard]] inline BusinessNumberJudgement judgeBusinessNumber(std::string_view text,
+                                                                 BusinessRule rule = BusinessRule::current) {
+    if (text.size() == kBusinessNumberLength) {
+        const std::uint64_t digits = loadLittleEndian64(text.data()) - detail::kBusinessZeros;
+        if (detail::eightDigits(digits)) return detail::judgeBusinessDigits(digits, rule);
+    }
+    return detail::judgeBusinessCharacters(text);
+}
 
 }  // namespace diradez
