@@ -3,9 +3,9 @@
 namespace diradez {
 
 std::string drawBusinessNumber(RandomSource& source, BusinessRule rule) {
-    const unsigned modulus = businessModulus(rule);
+    const BusinessDraw draw = drawBusiness(source, businessCompletions(rule));
     char text[kBusinessNumberLength];
-    return std::string(text, writeBusinessNumber(text, drawBusiness(source, businessCompletions(rule)), modulus));
+    return std::string(text, writeBusinessNumber(text, draw, rule));
 }
 
 }  // namespace diradez

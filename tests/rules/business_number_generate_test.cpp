@@ -17,7 +17,7 @@ const BusinessRule kRules[] = {BusinessRule::current, BusinessRule::legacy};
 
 std::string written(const BusinessDraw& draw, BusinessRule rule) {
     char text[kBusinessNumberLength];
-    return std::string(text, writeBusinessNumber(text, draw, businessModulus(rule)));
+    return std::string(text, writeBusinessNumber(text, draw, rule));
 }
 
 // The completions of six first digits are exactly the correct numbers that begin with them, each

@@ -47,35 +47,63 @@ template <typename Source>
     return draw;
 }
 
-// Writes the eight digits of the drawn number to out; returns 8. The modulus is
-// businessModulus(rule), and the draw's fields must be in their ranges, as drawBusiness makes
-// them; nothing is checked, for loops by the million.
-//
-// Completions are numbered seventh digit first: with a modulus of 5, 0 and 1 have 0 as the
-// seventh digit, ..., 16 and 17 have 9, and 18 to 21 have 7; with 10, 0 to 8 are the other
-// digits and 9 and 10 are 7. Within a seventh digit, the case (the sum, or the sum plus 1,
-// divisible), then the last digit's place among those of its remainder.
-inline std::size_t writeBusinessNumber(char* out, const BusinessDraw& draw, unsigned modulus) {
-    const std::uint32_t perResidue = 10 / modulus;  // last digits of one remainder: 2 or 1
-    const std::uint32_t others = 9 * perResidue;    // completions whose seventh digit is not 7
-    std::uint32_t seventh = 7;
-    std::uint32_t plusOne = 0;
-    std::uint32_t place = 0;
-    if (draw.completion < others) {
-        seventh = draw.completion / perResidue;
-        if (seventh >= 7) ++seventh;
-        place = draw.completion % perResidue;
-    } else {
-        plusOne = (draw.completion - others) / perResidue;
-        place = (draw.completion - others) % perResidue;
+namespace detail {
+
+// What a completion fixes: the seventh digit, whether the sum or the sum plus 1 is to be
+// divisible, and what the last digit adds to the least one that makes it so (0 or 5 under the
+// current rule).
+struct BusinessCompletion {
+    std::uint8_t seventh;
+    std::uint8_t plusOne;
+    std::uint8_t lastAbove;
+};
+
+// A rule's completions, seventh digit first: with a modulus of 5, 0 and 1 have 0 as the seventh
+// digit, ..., 16 and 17 have 9, and 18 to 21 have 7; with 10, 0 to 8 are the other digits and
+// 9 and 10 are 7. Within a seventh digit, the case, then the last digit's place.
+constexpr std::array<BusinessCompletion, 22> makeBusinessCompletions(unsigned modulus) {
+    std::array<BusinessCompletion, 22> completions{};
+    const unsigned perRemainder = 10 / modulus;  // last digits that leave one remainder: 2 or 1
+    std::size_t at = 0;
+    for (unsigned seventh : {0, 1, 2, 3, 4, 5, 6, 8, 9, 7}) {
+        for (unsigned plusOne = 0; plusOne <= (seventh == 7 ? 1u : 0u); ++plusOne) {
+            for (unsigned place = 0; place < perRemainder; ++place)
+                completions[at++] = {static_cast<std::uint8_t>(seventh), static_cast<std::uint8_t>(plusOne),
+                                     static_cast<std::uint8_t>(modulus * place)};
+        }
     }
-    unsigned sum = kBusinessContributions[6][seventh];
+    return completions;
+}
+
+// The least last digit that makes a sum of the first seven digits (plus 1) divisible.
+constexpr std::array<std::uint8_t, kHighestBusinessSum + 2> makeLeastLastDigits(unsigned modulus) {
+    std::array<std::uint8_t, kHighestBusinessSum + 2> digits{};
+    for (unsigned sum = 0; sum < digits.size(); ++sum)
+        digits[sum] = static_cast<std::uint8_t>((modulus - sum % modulus) % modulus);
+    return digits;
+}
+
+// By the rule: current, legacy.
+inline constexpr std::array<std::array<BusinessCompletion, 22>, 2> kBusinessCompletions = {
+    makeBusinessCompletions(5), makeBusinessCompletions(10)};
+inline constexpr std::array<std::array<std::uint8_t, kHighestBusinessSum + 2>, 2> kLeastLastDigits = {
+    makeLeastLastDigits(5), makeLeastLastDigits(10)};
+
+}  // namespace detail
+
+// Writes the eight digits of the drawn number to out; returns 8. The draw's fields must be in
+// their ranges for the rule, as drawBusiness makes them; nothing is checked, for loops by the
+// million.
+inline std::size_t writeBusinessNumber(char* out, const BusinessDraw& draw, BusinessRule rule) {
+    const std::size_t legacy = rule == BusinessRule::legacy;
+    const detail::BusinessCompletion completion = detail::kBusinessCompletions[legacy][draw.completion];
+    unsigned sum = kBusinessContributions[6][completion.seventh] + completion.plusOne;
     for (std::size_t i = 0; i < draw.digits.size(); ++i) {
         out[i] = static_cast<char>('0' + draw.digits[i]);
         sum += kBusinessContributions[i][draw.digits[i]];
     }
-    out[6] = static_cast<char>('0' + seventh);
-    out[7] = static_cast<char>('0' + (modulus - (sum + plusOne) % modulus) % modulus + modulus * place);
+    out[6] = static_cast<char>('0' + completion.seventh);
+    out[7] = static_cast<char>('0' + detail::kLeastLastDigits[legacy][sum] + completion.lastAbove);
     return kBusinessNumberLength;
 }
 
