@@ -80,7 +80,6 @@ void codeGenerate(benchmark::State& state) {
 }
 BENCHMARK(codeGenerate<diradez::writeDrawnMobileBarcode<diradez::DrawStream>>)->Name("mobileBarcodeGenerate");
 BENCHMARK(codeGenerate<diradez::writeDrawnDonationCode<diradez::DrawStream>>)->Name("donationCodeGenerate");
-BENCHMARK(codeGenerate<diradez::writeDrawnCitizenCertificate<diradez::DrawStream>>)
-    ->Name("citizenCertificateGenerate");
+BENCHMARK(codeGenerate<diradez::writeDrawnCitizenCertificate<diradez::DrawStream>>)->Name("citizenCertificateGenerate");
 
 }  // namespace

@@ -27,9 +27,12 @@ TEST(BusinessNumberGenerate, CompletionsAreEveryCorrectNumberOfTheirFirstDigitsO
     for (BusinessRule rule : kRules) {
         for (int sample = 0; sample < 2000; ++sample) {
             BusinessDraw draw;
-            for (std::uint32_t& digit : draw.digits) digit = sample < 2 ? 9u * static_cast<std::uint32_t>(sample) : static_cast<std::uint32_t>(random() % 10);
+            // All zeros and all nines first, then digits at random.
+            for (std::uint32_t& digit : draw.digits)
+                digit = sample == 0 ? 0 : sample == 1 ? 9 : static_cast<std::uint32_t>(random() % 10);
             std::string first;
-            for (std::uint32_t digit : draw.digits) first += static_cast<char>('0' + digit);
+            for (std::uint32_t digit : draw.digits)
+                first += static_cast<char>('0' + digit);
             SCOPED_TRACE(first);
             std::set<std::string> correct;
             for (int last = 0; last < 100; ++last) {

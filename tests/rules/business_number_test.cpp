@@ -92,7 +92,8 @@ BusinessNumberJudgement referenceJudgement(const std::string& text, BusinessRule
     const int weights[] = {1, 2, 1, 2, 1, 2, 4, 1};
     int sum = 0;
     for (int i = 0; i < 8; ++i) {
-        for (char c : std::to_string((text[i] - '0') * weights[i])) sum += c - '0';
+        for (char c : std::to_string((text[i] - '0') * weights[i]))
+            sum += c - '0';
     }
     const auto passes = [&](int divisor, bool plusOne) { return (sum + (plusOne ? 1 : 0)) % divisor == 0; };
     const bool seven = text[6] == '7';
@@ -110,7 +111,8 @@ TEST(BusinessNumber, AgreesWithTheRuleAsWrittenOnRandomTexts) {
     for (int i = 0; i < 200'000; ++i) {
         std::string text;
         const int length = random() % 16 == 0 ? static_cast<int>(random() % 10) : 8;
-        for (int at = 0; at < length; ++at) text += static_cast<char>('0' + random() % 10);
+        for (int at = 0; at < length; ++at)
+            text += static_cast<char>('0' + random() % 10);
         if (length == 8 && random() % 2 == 0) text[6] = '7';
         if (!text.empty() && random() % 16 == 0) text[random() % text.size()] = others[random() % others.size()];
         SCOPED_TRACE(text);

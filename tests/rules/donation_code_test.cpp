@@ -57,7 +57,8 @@ TEST(DonationCode, DrawsEachLengthEquallyOftenAndItsDigitsUniformly) {
         const std::string code = drawDonationCode(source);
         ASSERT_EQ(judgeDonationCode(code), CodeFault::none) << code;
         ++lengths[code.size()];
-        for (std::size_t place = 0; place < code.size(); ++place) ++digits[place][static_cast<std::size_t>(code[place] - '0')];
+        for (std::size_t place = 0; place < code.size(); ++place)
+            ++digits[place][static_cast<std::size_t>(code[place] - '0')];
         skipped.skip(kDonationCodeDraws);
     }
     EXPECT_EQ(skipped.random(1'000'000'000), source.random(1'000'000'000));
@@ -68,7 +69,8 @@ TEST(DonationCode, DrawsEachLengthEquallyOftenAndItsDigitsUniformly) {
     // A place is in every code longer than it.
     for (std::size_t place = 0; place < 7; ++place) {
         std::uint64_t codes = 0;
-        for (std::size_t length = place + 1; length <= kDonationCodeLongest; ++length) codes += lengths[length];
+        for (std::size_t length = place + 1; length <= kDonationCodeLongest; ++length)
+            codes += lengths[length];
         for (std::size_t digit = 0; digit < 10; ++digit) {
             SCOPED_TRACE(std::to_string(place) + " " + std::to_string(digit));
             expectFrequency(digits[place][digit], codes, 1.0 / 10);

@@ -60,7 +60,8 @@ TEST(MobileBarcode, DrawsEveryCharacterEquallyOftenInEachPlace) {
     for (int i = 0; i < kCount; ++i) {
         const std::string code = drawMobileBarcode(source);
         ASSERT_EQ(judgeMobileBarcode(code), CodeFault::none) << code;
-        for (std::size_t place = 0; place < 7; ++place) ++seen[place][kMobileBarcodeAlphabet.find(code[place + 1])];
+        for (std::size_t place = 0; place < 7; ++place)
+            ++seen[place][kMobileBarcodeAlphabet.find(code[place + 1])];
         skipped.skip(kMobileBarcodeDraws);
     }
     EXPECT_EQ(skipped.random(1'000'000'000), source.random(1'000'000'000));

@@ -74,17 +74,18 @@ inline bool eightDigits(std::uint64_t digits) {
     return ((digits | (digits + kAboveNine)) & kHighBits) == 0;
 }
 
-// The weighted sum of eight digits, a byte each, worked out a word at a time: every digit once, those of weight
-// 2 once more less 9 when the product has two digits, and the seventh its fourfold's sum instead.
+// The weighted sum of eight digits, a byte each, worked out a word at a time: every digit once,
+// those of weight 2 once more less 9 when the product has two digits, and the seventh its
+// fourfold's sum instead.
 inline unsigned businessWeightedSum(std::uint64_t digits) {
-    constexpr std::uint64_t kBytes = 0x0101010101010101u;           // multiplying by it adds the bytes
-    constexpr std::uint64_t kWeightTwo = 0x0000FF00FF00FF00u;       // the second, fourth and sixth digits
-    constexpr std::uint64_t kFiveAndAbove = 0x00007B007B007B00u;    // lifts 5 and more into the high bit
+    constexpr std::uint64_t kBytes = 0x0101010101010101u;         // multiplying by it adds the bytes
+    constexpr std::uint64_t kWeightTwo = 0x0000FF00FF00FF00u;     // the second, fourth and sixth digits
+    constexpr std::uint64_t kFiveAndAbove = 0x00007B007B007B00u;  // lifts 5 and more into the high bit
     const std::uint64_t twice = digits & kWeightTwo;
     const std::uint64_t carries = ((twice + kFiveAndAbove) >> 7) & kWeightTwo & kBytes;
     const auto seventh = static_cast<unsigned>(digits >> 48) & 0xFFu;
-    const auto sum = static_cast<unsigned>(((digits + twice) * kBytes) >> 56) -
-                     9 * static_cast<unsigned>((carries * kBytes) >> 56);
+    const auto sum =
+        static_cast<unsigned>(((digits + twice) * kBytes) >> 56) - 9 * static_cast<unsigned>((carries * kBytes) >> 56);
     return sum - seventh + kBusinessContributions[6][seventh];
 }
 

@@ -84,8 +84,8 @@ constexpr std::array<std::uint8_t, kHighestBusinessSum + 2> makeLeastLastDigits(
 }
 
 // By the rule: current, legacy.
-inline constexpr std::array<std::array<BusinessCompletion, 22>, 2> kBusinessCompletions = {
-    makeBusinessCompletions(5), makeBusinessCompletions(10)};
+inline constexpr std::array<std::array<BusinessCompletion, 22>, 2> kBusinessCompletions = {makeBusinessCompletions(5),
+                                                                                           makeBusinessCompletions(10)};
 inline constexpr std::array<std::array<std::uint8_t, kHighestBusinessSum + 2>, 2> kLeastLastDigits = {
     makeLeastLastDigits(5), makeLeastLastDigits(10)};
 
