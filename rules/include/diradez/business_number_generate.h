@@ -65,7 +65,7 @@ constexpr std::array<BusinessCompletion, 22> makeBusinessCompletions(unsigned mo
     std::array<BusinessCompletion, 22> completions{};
     const unsigned perRemainder = 10 / modulus;  // last digits that leave one remainder: 2 or 1
     std::size_t at = 0;
-    for (unsigned seventh : {0, 1, 2, 3, 4, 5, 6, 8, 9, 7}) {
+    for (unsigned seventh : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 8u, 9u, 7u}) {
         for (unsigned plusOne = 0; plusOne <= (seventh == 7 ? 1u : 0u); ++plusOne) {
             for (unsigned place = 0; place < perRemainder; ++place)
                 completions[at++] = {static_cast<std::uint8_t>(seventh), static_cast<std::uint8_t>(plusOne),
