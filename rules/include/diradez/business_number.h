@@ -1,7 +1,7 @@
 // The Unified Business Number: eight decimal digits. Each digit is multiplied by its weight
 // (1, 2, 1, 2, 1, 2, 4, 1) and each product adds the sum of its own digits (7 x 4 = 28 adds 10).
 // Under the current rule (since 2023-04-01) the number is correct when that sum is divisible
-// by 5, or, when the seventh digit is 7, when the sum plus 1 is: 28 may count as 1 or as 0.
+// by 5, or, when the seventh digit is 7, when the sum plus 1 is: the 10 of 28 may count as 1.
 // The legacy rule, for data judged before that date, is the same with 10; every number correct
 // under it is correct under the current rule.
 #pragma once
