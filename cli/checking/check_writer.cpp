@@ -20,12 +20,6 @@ std::vector<Column> columnsOf(bool explain) {
 
 }  // namespace
 
-std::string CheckWriter::quotedRest(std::string_view head, std::uint64_t length) {
-    std::string quoted(cutAtCharacter(head, kQuotedRestLimit));
-    if (length > quoted.size()) quoted += "...";
-    return quoted;
-}
-
 CheckWriter::CheckWriter(Format format, bool explain, Output& output)
     : output_(output),
       rows_(format, columnsOf(explain), output),

@@ -20,16 +20,6 @@ namespace diradez::cli {
 
 class CheckWriter {
 public:
-    // Longest rest that a conversion message quotes in full. Only a line the reader passes in
-    // pieces can have a longer one: its message quotes this much (ending on a whole
-    // character) and "..." marks the cut.
-    static constexpr std::size_t kQuotedRestLimit = std::size_t{64} << 10;
-
-    // What a conversion message quotes of a rest of length bytes whose first bytes are head:
-    // all of it up to kQuotedRestLimit, else that much ending on a whole character, and "...".
-    // Whoever answers as a line of check quotes by this.
-    static std::string quotedRest(std::string_view head, std::uint64_t length);
-
     CheckWriter(Format format, bool explain, Output& output);
 
     // The CSV header; nothing in the other formats.

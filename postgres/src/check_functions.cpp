@@ -6,7 +6,6 @@
 
 #include "boundary.h"
 #include "check_kind.h"
-#include "checking/check_writer.h"
 #include "diradez/bulk_check.h"
 #include "diradez/check.h"
 #include "diradez/explanation.h"
@@ -55,7 +54,7 @@ void checkAsDesktop(std::string_view id, bool explain, char* messageRoom, CheckR
     row[kVerdict].set(outcomeWord(outcome));
     if (outcome == Outcome::conversionFailed) {
         const std::string_view rest = restAfterLetter(id);
-        const std::string message = conversionMessage(cli::CheckWriter::quotedRest(rest, rest.size()));
+        const std::string message = conversionMessage(quotedRest(rest, rest.size()));
         std::memcpy(messageRoom, message.data(), message.size());
         row[kMessage].set({messageRoom, message.size()});
     } else {

@@ -54,4 +54,10 @@ std::string_view restAfterLetter(std::string_view text) {
     return text.substr(characterLength(text));
 }
 
+std::string quotedRest(std::string_view head, std::uint64_t length) {
+    std::string quoted(cutAtCharacter(head, kQuotedRestLimit));
+    if (length > quoted.size()) quoted += "...";
+    return quoted;
+}
+
 }  // namespace diradez

@@ -1,6 +1,9 @@
 // Judging a typed identity number, and the messages that report the verdict.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace diradez {
@@ -20,5 +23,14 @@ enum class Verdict { correct, wrong };
 // What checkNumber converts: the text after its first character (a whole UTF-8 character when
 // well formed, else one byte: see characterLength in utf8.h).
 [[nodiscard]] std::string_view restAfterLetter(std::string_view text);
+
+// Longest rest that a conversion message quotes in full. Only a line read in pieces can have
+// a longer one: its message quotes this much (ending on a whole character) and "..." marks
+// the cut. Whoever answers as a line of `diradez-cli check` quotes by quotedRest.
+inline constexpr std::size_t kQuotedRestLimit = std::size_t{64} << 10;
+
+// What a conversion message quotes of a rest of length bytes whose first bytes are head: all
+// of it up to kQuotedRestLimit, else that much ending on a whole character, and "...".
+[[nodiscard]] std::string quotedRest(std::string_view head, std::uint64_t length);
 
 }  // namespace diradez
