@@ -67,7 +67,7 @@ done
 printf '%-66s %6s ms\n' \
     "diradez-cli generate --count $lines --region A --sex 1" "${ms[generate_one]}" \
     "diradez-cli generate --count $lines (any region and sex)" "${ms[generate_any]}" \
-    "yes A123456789 | head -n $lines" "${ms[yes_head]}" \
+    "yes A123456789, its first $lines lines" "${ms[yes_head]}" \
     "diradez-cli check < file ($lines lines)" "${ms[check_text]}" \
     "diradez-cli check --format csv < file" "${ms[check_csv]}" \
     "diradez-cli check --format json < file" "${ms[check_json]}" \
@@ -116,6 +116,6 @@ goal "check text speed / wc -l speed:" "${ms[wc_lines]}" "${ms[check_text]}" 0.5
 goal "check csv speed / check text speed:" "${ms[check_text]}" "${ms[check_csv]}" 0.5 min
 goal "check json speed / check text speed:" "${ms[check_text]}" "${ms[check_json]}" 0.5 min
 goal "in-process: fastest npm ns / BulkChecker ns:" "$fastest_ns" "$bulk_check_ns" 50 min
-goal "generate speed / yes | head speed:" "${ms[yes_head]}" "${ms[generate_one]}" 1.0 min
+goal "generate speed / speed of yes cut to as many lines:" "${ms[yes_head]}" "${ms[generate_one]}" 1.0 min
 goal "generate --unique time / without --unique:" "${ms[unique_all]}" "${ms[plain_all]}" 4 max
 goal "peak memory of check, MiB (most of above):" "$most_kib" 1024 16 max
