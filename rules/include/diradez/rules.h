@@ -23,6 +23,7 @@
 //   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
 //   utf8.h                scanUtf8(), characterLength(), decodeCharacter(), cutAtCharacter()
 //   byte_order.h          loadLittleEndian64(): eight bytes as one word on any machine
+//   digit_word.h          DigitWord: eight digits as one word, tested and weighted at once
 //   identifier_table.h    kIdentifierRows (one row per identifier: name, words, position 2's
 //                         characters, holders), checkKinds() (desktop, each row, the groups)
 //   choice.h              readRegion(), readSex(): a region or sex as a user names one
@@ -38,6 +39,7 @@
 #include "diradez/bulk_check.h"
 #include "diradez/bulk_generate.h"
 #include "diradez/byte_order.h"
+#include "diradez/digit_word.h"
 #include "diradez/check.h"
 #include "diradez/choice.h"
 #include "diradez/clock.h"
