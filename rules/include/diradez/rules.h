@@ -34,6 +34,8 @@
 //                         for numbers by the million
 //   explanation.h         explainDesktop(), explainLayout(), explanationWord(): what check
 //                         --explain tells of a text's positions, in its words
+//   judge.h               Judge: one judge for every kind (desktop, a row, a group), giving the
+//                         verdict, the reason and the explanation's fields as words
 #pragma once
 
 #include "diradez/bulk_check.h"
@@ -50,6 +52,7 @@
 #include "diradez/generate.h"
 #include "diradez/identifier_table.h"
 #include "diradez/integer_conversion.h"
+#include "diradez/judge.h"
 #include "diradez/layout.h"
 #include "diradez/layout_check.h"
 #include "diradez/layout_generate.h"
