@@ -112,6 +112,14 @@ class Rules {
         this.layouts = Object.freeze(
             Array.from({ length: exports.diradez_layout_count() }, (_, i) => this._text(exports.diradez_layout_name(i))),
         );
+        /** What the web page calls each layout, by name; a layout without such words is absent. */
+        this.layoutChineseNames = Object.freeze(
+            Object.fromEntries(
+                this.layouts
+                    .map((name, i) => [name, this._text(exports.diradez_layout_chinese_name(i))])
+                    .filter(([, words]) => words !== ''),
+            ),
+        );
         /** The reasons for wrong of a layout check. */
         this.reasons = Object.freeze(
             Array.from({ length: exports.diradez_fault_count() - 1 }, (_, i) =>

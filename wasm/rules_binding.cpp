@@ -101,6 +101,11 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_layout_name(int layout) {
     return keepResult(std::string(diradez::layoutName(static_cast<diradez::Layout>(layout))));
 }
 
+// What the web page calls a layout, by layout code; empty for a row without such words.
+EMSCRIPTEN_KEEPALIVE const char* diradez_layout_chinese_name(int layout) {
+    return keepResult(std::string(diradez::kIdentifierRows[static_cast<std::size_t>(layout)].chineseName));
+}
+
 EMSCRIPTEN_KEEPALIVE int diradez_region_count() {
     return diradez::kRegionCount;
 }

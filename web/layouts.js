@@ -1,12 +1,7 @@
 // The layouts in use today, below the desktop window: numbers of a chosen layout, region and
 // sex made as diradez-cli generate makes them, and a text's layout and verdict with the reason
 // for wrong, as diradez-cli check --kind any --explain says. The layouts, sexes and reasons
-// come from the rules; this file only gives them their Chinese words.
-const layoutWords = {
-    national: '国民身分证',
-    'resident-new': '居留证(2021 年起)',
-    'resident-old': '居留证(旧式)',
-};
+// come from the rules, with the layouts' Chinese words; this file gives the others theirs.
 const sexWords = { male: '男', female: '女' };
 const reasonWords = {
     length: '长度不对,应为 10 个半角字符',
@@ -24,6 +19,7 @@ function wordFor(words, value) {
 
 // Fills the lists from the rules and binds the two forms.
 export function startLayouts(rules) {
+    const layoutWords = rules.layoutChineseNames;
     const [kind, region, sex, count, numbers, command, text, verdict] = [
         'layout-kind',
         'layout-region',

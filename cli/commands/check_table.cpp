@@ -1,9 +1,11 @@
 #include "commands/check_table.h"
 
 #include <optional>
+#include <string>
 
 #include "command_line/format_option.h"
 #include "command_line/whole_number.h"
+#include "commands/help_examples.h"
 #include "diradez/identifier_table.h"
 
 namespace diradez::cli {
@@ -13,7 +15,10 @@ constexpr std::string_view kAbout =
     R"(Checks each TEXT, or each line of standard input when no TEXT is given (a \r at
 the end of a line is dropped), and writes one line per text, in order.)";
 
-constexpr std::string_view kDetails = R"(With --kind desktop:
+// Help's text below the options; the rows it names are the identifier table's.
+std::string details() {
+    const auto example = [](std::string_view text) { return std::string(rowOf(text)); };
+    return R"(With --kind desktop:
 
   text  the text, a tab, then correct or wrong; or error, a tab and the
         conversion message
@@ -47,7 +52,8 @@ marks
 Taiwan Area resident certificate, held by nationals without household
 registration and residents of mainland China, Hong Kong or Macau; C or D: alien
 resident certificate, held by foreign nationals) and what position 3 is (the
-identity category code; in resident-old the first serial digit). Positions are
+identity category code; in )" + rowsWithPositionThree(PositionThree::firstSerialDigit) +
+           R"( the first serial digit). Positions are
 characters, not bytes: a text that is not ten characters long has none of them,
 so its region, sex and positions 2 and 3 are none (null in json, empty in csv).
 
@@ -74,12 +80,17 @@ Examples, each followed by what it writes:
       A123456789<tab>correct
   diradez-cli check --kind any A123456789
       A123456789<tab>correct<tab>national
-  diradez-cli check --kind resident-new A800000014
-      A800000014<tab>correct<tab>resident-new
+  diradez-cli check --kind )" +
+           example("A800000014") + R"( A800000014
+      A800000014<tab>correct<tab>)" +
+           example("A800000014") + R"(
   diradez-cli check --kind resident AB12345677
-      AB12345677<tab>correct<tab>resident-old
+      AB12345677<tab>correct<tab>)" +
+           example("AB12345677") + R"(
   diradez-cli check --kind national AD00000005
-      AD00000005<tab>wrong<tab>resident-old)";
+      AD00000005<tab>wrong<tab>)" +
+           example("AD00000005");
+}
 
 using Kind = std::optional<LayoutSet>;  // the layouts asked for; nothing for the desktop check
 
@@ -94,6 +105,11 @@ const std::vector<ValuedChoice<Kind>>& kindChoices() {
     return choices;
 }
 
+const std::string& detailsText() {
+    static const std::string text = details();
+    return text;
+}
+
 }  // namespace
 
 CommandTable checkTable(CheckRequest& request) {
@@ -101,7 +117,7 @@ CommandTable checkTable(CheckRequest& request) {
     return {
         "check",
         kAbout,
-        kDetails,
+        detailsText(),
         "TEXT...",
         {
             {"--kind", "", "K", "what counts as correct: {choices}", choicesOf<Kind>(kindChoices()), {}, false,

@@ -6,6 +6,7 @@
 #include "command_line/format_option.h"
 #include "command_line/usage_error.h"
 #include "command_line/whole_number.h"
+#include "commands/help_examples.h"
 #include "diradez/choice.h"
 #include "diradez/identifier_table.h"
 #include "diradez/region.h"
@@ -15,20 +16,22 @@ namespace {
 
 constexpr std::string_view kAbout = "Makes valid numbers.";
 
-constexpr std::string_view kDetails =
-    R"(Each number takes, from the source seeded with the seed, first a ranged draw of
+// Help's text below the options; the rows it names are the identifier table's.
+std::string details() {
+    const std::string letters = rowsWithSexLetters();
+    return R"(Each number takes, from the source seeded with the seed, first a ranged draw of
 26 for its region when the region is any, then a ranged draw of 2 for its sex
-(the draw plus 1) when the sex is any, then for resident-old a ranged draw of 2 for
+(the draw plus 1) when the sex is any, then for )" + letters + R"( a ranged draw of 2 for
 the sex's letter (A or C, B or D), then the seven ranged draws of 10 of the
 desktop batch. There are 10000000 numbers for each region and sex, 20000000 in
-resident-old.
+)" + letters + R"(.
 
 With --unique the count decides the method. Up to 1000000 numbers, and at most
 half of those that exist for the kind, region and sex, the numbers are drawn as
 above and one written before is dropped and the next drawn. Above that, the seed
 instead selects a random order of every number that exists (a keyed Feistel
 shuffle, with cycle walking, of the numbers counted by region, then sex, then the
-sex's letter in resident-old, then serial), and the first N of that order are
+sex's letter in )" + letters + R"(, then serial), and the first N of that order are
 written: nothing is drawn twice, so even every number that exists comes in time
 proportional to the count. Either way the same seed, kind, region, sex and count
 give the same numbers, in less than 16 MiB of memory.
@@ -36,10 +39,17 @@ give the same numbers, in less than 16 MiB of memory.
 Examples:
   diradez-cli generate --seed 1000 --region A --sex 1 --count 3
       A101285008 ...
-  diradez-cli generate --kind resident-new --seed 7 --region F --sex 2
+  diradez-cli generate --kind )" + std::string(rowOf("F920571128")) + R"( --seed 7 --region F --sex 2
       F920571128
-  diradez-cli generate --kind resident-old --seed 7 --region A
+  diradez-cli generate --kind )" + std::string(rowOf("AA57112810")) + R"( --seed 7 --region A
       AA57112810)";
+}
+
+const std::string& detailsText() {
+    static const std::string text = details();
+    return text;
+}
+
 
 // The rows of the identifier table; the first is the default.
 const std::vector<ValuedChoice<Layout>>& kindChoices() {
@@ -96,7 +106,7 @@ CommandTable generateTable(GenerateSettings& settings) {
     return {
         "generate",
         kAbout,
-        kDetails,
+        detailsText(),
         "",
         {
             {"--kind", "", "K", "{choices}", choicesOf<Layout>(kindChoices()), {}, false,

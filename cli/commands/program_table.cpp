@@ -1,18 +1,25 @@
 #include "commands/program_table.h"
 
+#include <string>
+
 #include "command_line/help_text.h"
 #include "commands/check_command.h"
 #include "commands/check_table.h"
 #include "commands/generate_command.h"
 #include "commands/generate_table.h"
+#include "commands/help_examples.h"
 #include "commands/regions_command.h"
 #include "output/standard_output.h"
 
 namespace diradez::cli {
 namespace {
 
-constexpr std::string_view kAbout = R"(Generates and checks identity numbers: a region letter, a sex character (a digit,
-or a letter in resident-old), seven serial digits and a check digit.)";
+// Help's text above the commands; the rows it names are the identifier table's.
+const std::string& about() {
+    static const std::string text = R"(Generates and checks identity numbers: a region letter, a sex character (a digit,
+or a letter in )" + rowsWithSexLetters() + R"(), seven serial digits and a check digit.)";
+    return text;
+}
 
 constexpr std::string_view kDetails = R"(Exit status: 0 when everything was generated, or every text was correct; 1 when
 a text was wrong or failed to convert, or input or output failed; 2 for a usage
@@ -22,7 +29,7 @@ error.)";
 
 const ProgramTable& programTable() {
     static const ProgramTable table{
-        kAbout,
+        about(),
         {
             {"generate", "make valid numbers, reproducibly with --seed", runGenerate, describeGenerate},
             {"check", "check numbers given as operands, or each line of standard input", runCheck, describeCheck},

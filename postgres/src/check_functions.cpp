@@ -1,91 +1,43 @@
-// diradez_is_valid and diradez_check: the verdicts of `diradez-cli check`, by its checkers.
+// diradez_is_valid and diradez_check: the verdicts of `diradez-cli check`, by the rules' judge.
 #include <array>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 #include "boundary.h"
 #include "check_kind.h"
-#include "diradez/bulk_check.h"
-#include "diradez/check.h"
-#include "diradez/explanation.h"
-#include "diradez/integer_conversion.h"
-#include "diradez/layout_check.h"
+#include "diradez/judge.h"
 #include "postgres.h"
 #include "sql_text.h"
 
 namespace diradez::postgres {
 namespace {
 
-const BulkChecker& desktopChecker() {
-    static const BulkChecker checker;
-    return checker;
-}
-
 bool isValid(std::string_view id, std::string_view kind) {
-    const std::optional<LayoutSet> layouts = parseCheckKind(kind);
-    if (!layouts) return desktopChecker().check(id) == Outcome::correct;
-    return layoutChecker(*layouts).judge(id).valid();
+    return Judge(parseCheckKind(kind)).valid(id);
 }
 
-// The columns of diradez_check, in its order; a field left without data is NULL.
-enum : std::size_t { kInput, kVerdict, kMessage, kKind, kRegion, kSex, kReason, kPositionTwo, kPositionThree, kColumns };
+// The columns of diradez_check are the judge's fields, in its order.
+constexpr std::size_t kColumns = kCheckFieldCount;
 
 struct Field {
     const char* data = nullptr;
     std::size_t length = 0;
-
-    void set(std::string_view value) {
-        data = value.data();
-        length = value.size();
-    }
-
-    // An explanation's words; none (empty) stays NULL, as the command line's JSON has null.
-    void setWords(std::string_view words) {
-        if (!words.empty()) set(words);
-    }
 };
 using CheckRow = std::array<Field, kColumns>;
 
-// The desktop check's fields; a conversion message goes into messageRoom, which holds it. A
-// long rest is quoted as the command line quotes it, which reads a line in pieces.
-void checkAsDesktop(std::string_view id, bool explain, char* messageRoom, CheckRow& row) {
-    const Outcome outcome = desktopChecker().check(id);
-    row[kVerdict].set(outcomeWord(outcome));
-    if (outcome == Outcome::conversionFailed) {
-        const std::string_view rest = restAfterLetter(id);
-        const std::string message = conversionMessage(quotedRest(rest, rest.size()));
-        std::memcpy(messageRoom, message.data(), message.size());
-        row[kMessage].set({messageRoom, message.size()});
-    } else {
-        row[kMessage].set(verdictMessage(outcome == Outcome::correct ? Verdict::correct : Verdict::wrong));
-    }
-    if (!explain) return;
-    const DesktopExplanation explanation = explainDesktop(id);
-    row[kRegion].setWords(regionWord(explanation.region));
-    row[kPositionTwo].setWords(explanationWord(explanation.position2));
-}
-
-void checkAsLayouts(std::string_view id, LayoutSet layouts, bool explain, CheckRow& row) {
-    const LayoutJudgement judgement = layoutChecker(layouts).judge(id);
-    row[kVerdict].set(judgement.valid() ? "correct" : "wrong");
-    if (judgement.layout) row[kKind].set(layoutName(*judgement.layout));
-    if (!explain) return;
-    const LayoutExplanation explanation = explainLayout(id);
-    row[kRegion].setWords(regionWord(explanation.region));
-    row[kSex].setWords(explanationWord(explanation.sex));
-    row[kReason].setWords(faultName(judgement.fault));
-    row[kPositionTwo].setWords(explanationWord(explanation.position2));
-    row[kPositionThree].setWords(explanationWord(explanation.position3));
-}
-
+// A conversion message goes into messageRoom, which holds it.
 CheckRow checkRow(std::string_view id, std::string_view kind, bool explain, char* messageRoom) {
+    const CheckAnswer answer = Judge(parseCheckKind(kind)).answer(id, explain);
     CheckRow row{};
-    row[kInput].set(id);
-    if (const std::optional<LayoutSet> layouts = parseCheckKind(kind)) {
-        checkAsLayouts(id, *layouts, explain, row);
-    } else {
-        checkAsDesktop(id, explain, messageRoom, row);
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        std::string_view words = answer.words(static_cast<CheckField>(column));
+        // An empty input is still the text checked; any other field without words is NULL.
+        if (words.empty() && column != static_cast<std::size_t>(CheckField::input)) continue;
+        if (column == static_cast<std::size_t>(CheckField::message)) {
+            std::memcpy(messageRoom, words.data(), words.size());
+            words = {messageRoom, words.size()};
+        }
+        row[column] = {words.data(), words.size()};
     }
     return row;
 }

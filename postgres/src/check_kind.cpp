@@ -7,8 +7,8 @@
 
 namespace diradez::postgres {
 
-std::optional<LayoutSet> parseCheckKind(std::string_view kind) {
-    if (const CheckKind* found = findCheckKind(kind)) return found->rows;
+const CheckKind& parseCheckKind(std::string_view kind) {
+    if (const CheckKind* found = findCheckKind(kind)) return *found;
     throw ParameterError("kind: '" + std::string(kind) + "' is not one of " + checkKindNames(", "));
 }
 

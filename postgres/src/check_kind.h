@@ -2,15 +2,13 @@
 // table's.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "diradez/layout.h"
+#include "diradez/identifier_table.h"
 
 namespace diradez::postgres {
 
-// The layouts a kind asks for, or nothing for desktop (the desktop tool's check). Throws
-// ParameterError naming the parameter kind for any other text.
-std::optional<LayoutSet> parseCheckKind(std::string_view kind);
+// The kind of that name. Throws ParameterError naming the parameter kind for any other text.
+const CheckKind& parseCheckKind(std::string_view kind);
 
 }  // namespace diradez::postgres

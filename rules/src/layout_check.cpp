@@ -6,10 +6,6 @@ namespace diradez {
 
 LayoutChecker::LayoutChecker(LayoutSet accepted) {
     checkLayoutSet(accepted);
-    for (std::size_t index = 0; index < letterSums_.size(); ++index) {
-        const RegionCode code = regionTable()[index].code;
-        letterSums_[index] = static_cast<std::uint32_t>(code.tens + 9 * code.units);
-    }
     for (std::size_t byte = 0; byte < seconds_.size(); ++byte) {
         const auto meaning = secondCharacterMeaning(static_cast<char>(byte));
         if (!meaning) continue;

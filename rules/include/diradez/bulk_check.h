@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "diradez/byte_order.h"
 #include "diradez/check.h"
+#include "diradez/digit_word.h"
 #include "diradez/region.h"
 
 namespace diradez {
@@ -19,8 +19,6 @@ enum class Outcome : unsigned char { correct, wrong, conversionFailed };
 
 class BulkChecker {
 public:
-    BulkChecker();
-
     // Any text may be checked.
     [[nodiscard]] Outcome check(std::string_view text) const {
         if (text.size() == 10) {
@@ -34,31 +32,18 @@ private:
     // The verdict of a letter a-z or A-Z and nine decimal digits; conversionFailed stands for
     // "not of that shape" here. Positions 2 to 9 are worked on as the eight bytes of one word.
     Outcome shapedOutcome(const char* text) const {
-        constexpr std::uint64_t kZeros = 0x3030303030303030u;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-        constexpr std::uint64_t kAboveNine = 0x7676767676767676u;  // lifts 10 and more into the high bit
-        constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
         const unsigned region = regionSlotOf(text[0]);
         const unsigned last = static_cast<unsigned char>(text[9]) - unsigned{'0'};
-        const std::uint64_t word = loadLittleEndian64(text + 1) - kZeros;
-        // A byte below '0' borrows and sets its high bit; one above '9' sets it when lifted.
-        if (region >= letterSums_.size() || last > 9 || ((word | (word + kAboveNine)) & kHighBits) != 0) {
-            return Outcome::conversionFailed;
-        }
-        // Positions 2, 4, 6, 8 and 3, 5, 7, 9 spread into 16-bit lanes; one multiplication each
-        // gathers their weighted sum in the top lane: 8, 6, 4, 2 and 7, 5, 3, 1.
-        const std::uint64_t even = word & kEvenBytes;
-        const std::uint64_t odd = (word >> 8) & kEvenBytes;
-        const auto sum = static_cast<std::uint32_t>((even * 0x0008000600040002u) >> 48) +
-                         static_cast<std::uint32_t>((odd * 0x0007000500030001u) >> 48) + letterSums_[region] + last;
+        const DigitWord digits(text + 1);
+        if (region >= letterSums_.size() || last > 9 || !digits.allDigits()) return Outcome::conversionFailed;
         // The number is correct when the check digit completes the sum to a multiple of ten.
+        const std::uint32_t sum = digits.weightedSum<DigitWeights{8, 7, 6, 5, 4, 3, 2, 1}>() + letterSums_[region] + last;
         return sum % 10 == 0 ? Outcome::correct : Outcome::wrong;
     }
 
     Outcome checkOther(std::string_view text) const;
 
-    // tens + 9 x units of each region, by list index.
-    std::array<std::uint32_t, kRegionCount> letterSums_{};
+    std::array<std::uint32_t, kRegionCount> letterSums_ = regionLetterSums();
 };
 
 }  // namespace diradez

@@ -33,19 +33,21 @@ struct IdentifierRow {
     std::array<std::string_view, 2> holders;
     PositionThree position3;
     unsigned groups;  // IdentifierGroup bits
+    std::string_view chineseName;  // what the web page calls it; empty: its name
 };
 
 // The position texts follow the public descriptions of each certificate.
 inline constexpr IdentifierRow kIdentifierRows[] = {
     {"national", "the national identification number, 1 (male) or 2 (female) in position 2", "12",
-     {"national identification number", ""}, PositionThree::identityCategory, kNoGroup},
+     {"national identification number", ""}, PositionThree::identityCategory, kNoGroup, "国民身分证"},
     {"resident-new", "the resident certificate number in use since 2021, 8 (male) or 9 (female) in position 2", "89",
-     {"resident certificate, format in use since 2021", ""}, PositionThree::identityCategory, kResidentGroup},
+     {"resident certificate, format in use since 2021", ""}, PositionThree::identityCategory, kResidentGroup,
+     "居留证(2021 年起)"},
     {"resident-old", "the earlier resident certificate number, A or C (male), B or D (female) in position 2", "ABCD",
      {"Taiwan Area resident certificate: national without household registration, or resident of mainland China, "
       "Hong Kong or Macau",
       "alien resident certificate: foreign national"},
-     PositionThree::firstSerialDigit, kResidentGroup},
+     PositionThree::firstSerialDigit, kResidentGroup, "居留证(旧式)"},
 #ifdef DIRADEZ_EXTRA_ROWS
 // A test build may name a file of further rows (the CMake option DIRADEZ_EXTRA_ROWS).
 #include DIRADEZ_EXTRA_ROWS

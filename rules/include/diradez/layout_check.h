@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "diradez/byte_order.h"
+#include "diradez/digit_word.h"
 #include "diradez/layout.h"
 #include "diradez/region.h"
 
@@ -39,17 +40,11 @@ private:
     // check digit is then judged by its characters.
     template <bool kOwnBytes>
     LayoutJudgement judgeTen(const char* text) const {
-        constexpr std::uint64_t kZeros = 0x3030303030303030u;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-        constexpr std::uint64_t kAboveNine = 0x7676767676767676u;  // lifts 10 and more into the high bit
-        constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
         const unsigned region = regionSlotOf(text[0]);
         if (region >= letterSums_.size()) return wrongBeforeCheckDigit<kOwnBytes>(text, LayoutFault::regionLetter);
         const Second second = seconds_[static_cast<unsigned char>(text[1])];
-        // Positions 3 to 10 as the eight bytes of one word; a byte below '0' borrows and sets its
-        // high bit, one above '9' sets it when lifted.
-        const std::uint64_t word = loadLittleEndian64(text + 2) - kZeros;
-        const bool digits = ((word | (word + kAboveNine)) & kHighBits) == 0;
+        const DigitWord word(text + 2);  // positions 3 to 10
+        const bool digits = word.allDigits();
         const std::optional<Layout> layout =
             second.layout != kNone && digits ? std::optional<Layout>(static_cast<Layout>(second.layout)) : std::nullopt;
         if (second.layout == kNone || !second.accepted) {
@@ -57,14 +52,10 @@ private:
             return wrongBeforeCheckDigit<kOwnBytes>(text, LayoutFault::secondCharacter);
         }
         if (!digits) return wrongBeforeCheckDigit<kOwnBytes>(text, LayoutFault::nonDigit);
-        // Positions 3, 5, 7, 9 and 4, 6, 8, 10 spread into 16-bit lanes; one multiplication each
-        // gathers their weighted sum in the top lane: 7, 5, 3, 1 and 6, 4, 2, 1. With the check
-        // digit at weight 1 the whole sum is a multiple of ten exactly when the number is valid.
-        const std::uint64_t even = word & kEvenBytes;
-        const std::uint64_t odd = (word >> 8) & kEvenBytes;
-        const auto sum = static_cast<std::uint32_t>((even * 0x0007000500030001u) >> 48) +
-                         static_cast<std::uint32_t>((odd * 0x0006000400020001u) >> 48) + letterSums_[region] +
-                         second.weighted;
+        // With the check digit at weight 1 the whole sum is a multiple of ten exactly when the
+        // number is valid.
+        const std::uint32_t sum =
+            word.weightedSum<DigitWeights{7, 6, 5, 4, 3, 2, 1, 1}>() + letterSums_[region] + second.weighted;
         return {layout, sum % 10 == 0 ? LayoutFault::none : LayoutFault::checkDigit};
     }
 
@@ -87,7 +78,7 @@ private:
     // A text that is not ten ASCII bytes, judged by its characters.
     LayoutJudgement judgeCharacters(std::string_view text) const;
 
-    std::array<std::uint32_t, kRegionCount> letterSums_{};  // tens + 9 x units, by list index
+    std::array<std::uint32_t, kRegionCount> letterSums_ = regionLetterSums();
     std::array<Second, 256> seconds_{};
 };
 

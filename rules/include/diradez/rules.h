@@ -23,6 +23,7 @@
 //   bulk_generate.h       drawSerialDigits(), writeNumber(): batch numbers by the million
 //   utf8.h                scanUtf8(), characterLength(), decodeCharacter(), cutAtCharacter()
 //   byte_order.h          loadLittleEndian64(): eight bytes as one word on any machine
+//   digit_word.h          DigitWord: eight digits as one word, tested and weighted at once
 //   identifier_table.h    kIdentifierRows (one row per identifier: name, words, position 2's
 //                         characters, holders), checkKinds() (desktop, each row, the groups)
 //   choice.h              readRegion(), readSex(): a region or sex as a user names one
@@ -33,11 +34,14 @@
 //                         for numbers by the million
 //   explanation.h         explainDesktop(), explainLayout(), explanationWord(): what check
 //                         --explain tells of a text's positions, in its words
+//   judge.h               Judge: one judge for every kind (desktop, a row, a group), giving the
+//                         verdict, the reason and the explanation's fields as words
 #pragma once
 
 #include "diradez/bulk_check.h"
 #include "diradez/bulk_generate.h"
 #include "diradez/byte_order.h"
+#include "diradez/digit_word.h"
 #include "diradez/check.h"
 #include "diradez/choice.h"
 #include "diradez/clock.h"
@@ -48,6 +52,7 @@
 #include "diradez/generate.h"
 #include "diradez/identifier_table.h"
 #include "diradez/integer_conversion.h"
+#include "diradez/judge.h"
 #include "diradez/layout.h"
 #include "diradez/layout_check.h"
 #include "diradez/layout_generate.h"
