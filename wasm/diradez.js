@@ -120,6 +120,12 @@ class Rules {
                     .filter(([, words]) => words !== ''),
             ),
         );
+        /** The characters position 2 takes in each layout, by name: '12', 'ABCD'. */
+        this.layoutSecondCharacters = Object.freeze(
+            Object.fromEntries(
+                this.layouts.map((name, i) => [name, this._text(exports.diradez_layout_second_characters(i))]),
+            ),
+        );
         /** The reasons for wrong of a layout check. */
         this.reasons = Object.freeze(
             Array.from({ length: exports.diradez_fault_count() - 1 }, (_, i) =>

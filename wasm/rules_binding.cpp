@@ -106,6 +106,11 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_layout_chinese_name(int layout) {
     return keepResult(std::string(diradez::kIdentifierRows[static_cast<std::size_t>(layout)].chineseName));
 }
 
+// The characters position 2 of a layout takes, by layout code: "12", "ABCD".
+EMSCRIPTEN_KEEPALIVE const char* diradez_layout_second_characters(int layout) {
+    return keepResult(std::string(diradez::kIdentifierRows[static_cast<std::size_t>(layout)].sexCharacters));
+}
+
 EMSCRIPTEN_KEEPALIVE int diradez_region_count() {
     return diradez::kRegionCount;
 }

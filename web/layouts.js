@@ -6,11 +6,26 @@ const sexWords = { male: '男', female: '女' };
 const reasonWords = {
     length: '长度不对,应为 10 个半角字符',
     'region-letter': '第 1 个字符不是户籍地字母 A–Z',
-    'second-character': '第 2 个字符不是 1、2、8、9 或 A–D',
     'non-digit': '第 3 至 10 个字符不全是数字',
     'check-digit': '检查码不符',
 };
 const noLayout = '不属于现行格式';
+
+// The characters position 2 takes in any layout, as the page lists them: "1、2、8、9 或 A–D",
+// a run of three or more characters in a row as its ends.
+function secondCharacterList(rules) {
+    const characters = [...new Set(Object.values(rules.layoutSecondCharacters).join(''))].sort();
+    const follows = (at) => characters[at + 1]?.charCodeAt(0) === characters[at].charCodeAt(0) + 1;
+    const items = [];
+    for (let at = 0; at < characters.length; ) {
+        let end = at;
+        while (follows(end)) end += 1;
+        items.push(...(end - at >= 2 ? [`${characters[at]}–${characters[end]}`] : characters.slice(at, end + 1)));
+        at = end + 1;
+    }
+    const last = items.pop();
+    return items.length === 0 ? last : `${items.join('、')} 或 ${last}`;
+}
 
 // A word for each value the rules name; a value without one is shown as the rules name it.
 function wordFor(words, value) {
@@ -20,6 +35,7 @@ function wordFor(words, value) {
 // Fills the lists from the rules and binds the two forms.
 export function startLayouts(rules) {
     const layoutWords = rules.layoutChineseNames;
+    const reasons = { ...reasonWords, 'second-character': `第 2 个字符不是 ${secondCharacterList(rules)}` };
     const [kind, region, sex, count, numbers, command, text, verdict] = [
         'layout-kind',
         'layout-region',
@@ -53,7 +69,7 @@ export function startLayouts(rules) {
         verdict.textContent =
             judgement.verdict === 'correct'
                 ? `${layout}:正确。`
-                : `${layout}:错误,${wordFor(reasonWords, judgement.reason)}。`;
+                : `${layout}:错误,${wordFor(reasons, judgement.reason)}。`;
         verdict.dataset.layout = judgement.kind || '';
         verdict.dataset.verdict = judgement.verdict;
         verdict.dataset.reason = judgement.reason || '';
