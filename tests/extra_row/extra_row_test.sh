@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # In a build with DIRADEZ_EXTRA_ROWS=tests/extra_row/sample_row.inc, the row sample-layout
 # reaches every front end of the build with no other edit: check and generate --kind, their
-# help, the man page, the bash completion and, when built, the extension's kinds.
-# Usage: extra_row_test.sh CLI MAN_PAGE COMPLETION [BUILD_DIR_WITH_EXTENSION]
+# help, the man page, the bash completion and, when given, the extension's kinds and the npm
+# package's types (of a WebAssembly build with the same rows).
+# Usage: extra_row_test.sh CLI MAN_PAGE COMPLETION [--extension=BUILD_DIR] [--types=DIRADEZ_D_TS]
 set -euo pipefail
-cli=$1 man_page=$2 completion=$3 build=${4:-}
+cli=$1 man_page=$2 completion=$3
+shift 3
+build="" types=""
+for option in "$@"; do
+    case $option in
+        --extension=*) build=${option#*=} ;;
+        --types=*) types=${option#*=} ;;
+        *) echo "extra_row_test.sh: unknown option $option" >&2; exit 2 ;;
+    esac
+done
 name=sample-layout
 status=0
 fail() {
@@ -34,6 +44,12 @@ man=$(cat "$man_page")
 [[ $(grep -c -F -- "${name//-/\\-}" <<<"$man") -ge 2 ]] || fail "the man page names $name for neither check nor generate"
 words=$(cat "$completion")
 [[ $(grep -c -- "$name" <<<"$words") -ge 2 ]] || fail "the completion offers $name for neither check nor generate"
+
+if [ -n "$types" ]; then
+    declared=$(cat "$types")
+    # The unions of the kinds a check takes and of the layouts.
+    [[ $(grep -c -F -- "'$name'" <<<"$declared") -ge 2 ]] || fail "$types names $name in no union of kinds or layouts"
+fi
 
 if [ -n "$build" ]; then
     here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
