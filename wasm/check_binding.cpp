@@ -40,7 +40,7 @@ struct CodeField {
 };
 constexpr CodeField kCodeFields[] = {
     {"outcome", 0, 2}, {"kind", 0, 4},    {"reason", 4, 4},  {"region", 8, 5},
-    {"position2", 13, 3}, {"sex", 13, 3}, {"holder", 16, 4}, {"position3", 20, 2},
+    {"position2", 13, 3}, {"sex", 13, 3}, {"holder", 16, 4}, {"position3", 20, 3},
 };
 enum Field { outcomeField, kindField, reasonField, regionField, positionTwoField, sexField, holderField, positionThreeField };
 

@@ -52,8 +52,9 @@ marks
 Taiwan Area resident certificate, held by nationals without household
 registration and residents of mainland China, Hong Kong or Macau; C or D: alien
 resident certificate, held by foreign nationals) and what position 3 is (the
-identity category code; in )" + rowsWithPositionThree(PositionThree::firstSerialDigit) +
-           R"( the first serial digit). Positions are
+identity category code; in )" + rowsWithPositionThree(PositionThree::mainlandChinaResident) +
+           R"( the holder's category: )" + positionThreeByDigit(kResidentCategories) + R"(; in )" +
+           rowsWithPositionThree(PositionThree::firstSerialDigit) + R"( the first serial digit). Positions are
 characters, not bytes: a text that is not ten characters long has none of them,
 so its region, sex and positions 2 and 3 are none (null in json, empty in csv).
 

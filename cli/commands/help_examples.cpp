@@ -1,8 +1,10 @@
 #include "commands/help_examples.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "diradez/explanation.h"
 #include "diradez/layout.h"
 
 namespace diradez::cli {
@@ -26,7 +28,25 @@ std::string rowsWithSexLetters() {
 }
 
 std::string rowsWithPositionThree(PositionThree meaning) {
-    return namesOf([meaning](int row) { return kIdentifierRows[row].position3 == meaning; });
+    return namesOf([meaning](int row) {
+        const PositionThreeByDigit& meanings = kIdentifierRows[row].position3;
+        return std::find(meanings.begin(), meanings.end(), meaning) != meanings.end();
+    });
+}
+
+std::string positionThreeByDigit(const PositionThreeByDigit& meanings) {
+    std::string words;
+    for (std::size_t first = 0; first < meanings.size();) {
+        std::size_t last = first;
+        while (last + 1 < meanings.size() && meanings[last + 1] == meanings[first]) ++last;
+        if (!words.empty()) words += ", ";
+        words += std::to_string(first);
+        if (last > first) words += " to " + std::to_string(last);
+        words += " ";
+        words += explanationWord(meanings[first]);
+        first = last + 1;
+    }
+    return words;
 }
 
 std::string_view rowOf(std::string_view example) {

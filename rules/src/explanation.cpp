@@ -1,5 +1,6 @@
 #include "diradez/explanation.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,15 @@ namespace {
 constexpr std::array<std::string_view, kDesktopPositionTwoCount> kDesktopPositionTwoWords{
     "missing", "male", "female", "resident certificate", "unassigned", "not a digit",
 };
-constexpr std::array<std::string_view, kPositionThreeCount> kPositionThreeWords{"", "identity category code",
-                                                                                "first serial digit"};
+constexpr std::array<std::string_view, kPositionThreeCount> kPositionThreeWords{
+    "",
+    "identity category code",
+    "first serial digit",
+    "foreign or stateless person",
+    "national without household registration",
+    "Hong Kong or Macao resident",
+    "mainland China resident",
+};
 // Each holder's row and which of the row's pairs of position 2 characters it stands for; row
 // kLayoutCount for Holder::none.
 struct HolderOrigin {
@@ -66,6 +74,14 @@ Holder holderOf(const SecondCharacterMeaning& meaning) {
     return static_cast<Holder>(holder + meaning.variant);
 }
 
+// What position 3 holds in a row's number: by its digit; a character that is no digit means
+// something only in a row where every digit means the same.
+PositionThree positionThreeOf(const PositionThreeByDigit& meanings, char c) {
+    if (c >= '0' && c <= '9') return meanings[static_cast<std::size_t>(c - '0')];
+    const bool same = std::all_of(meanings.begin(), meanings.end(), [&](PositionThree m) { return m == meanings[0]; });
+    return same ? meanings[0] : PositionThree::none;
+}
+
 int regionOf(char letter) {
     return regionIndexOf(letter).value_or(kRegionCount);
 }
@@ -91,7 +107,8 @@ LayoutExplanation explainLayout(std::string_view text) {
     if (!meaning) return explanation;
     explanation.sex = static_cast<Sex>(meaning->sex);
     explanation.position2 = holderOf(*meaning);
-    explanation.position3 = kIdentifierRows[static_cast<std::size_t>(meaning->layout)].position3;
+    explanation.position3 =
+        positionThreeOf(kIdentifierRows[static_cast<std::size_t>(meaning->layout)].position3, (*characters)[2]);
     return explanation;
 }
 

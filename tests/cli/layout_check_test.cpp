@@ -87,7 +87,7 @@ TEST(CheckKind, ExplainGivesRegionSexReasonAndPositions) {
     EXPECT_EQ(runCli({"check", "--kind", "any", "--explain", "--format", "csv", "A800000014", "x"}).out,
               "input,verdict,kind,region,sex,reason,position2,position3\n"
               "A800000014,correct,resident-new,台北市(A),male,,\"resident certificate, format in use since "
-              "2021\",identity category code\n"
+              "2021\",foreign or stateless person\n"
               "x,wrong,,,,length,,\n");
 }
 
@@ -116,9 +116,10 @@ TEST(CheckKind, ExplainCountsCharactersAndTellsNothingOfATextWithoutPositions) {
         {"A台23456789",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":\"台北市(A)\",\"sex\":null,\"reason\":"
          "\"second-character\",\"position2\":null,\"position3\":null}"},
+        // Position 3 of this layout means its digit, and a character of several bytes is none.
         {"A8０0000014",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":\"台北市(A)\",\"sex\":\"male\",\"reason\":\"non-digit\","
-         "\"position2\":\"resident certificate, format in use since 2021\",\"position3\":\"identity category code\"}"},
+         "\"position2\":\"resident certificate, format in use since 2021\",\"position3\":null}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

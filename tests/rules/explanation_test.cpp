@@ -44,8 +44,19 @@ TEST(Explanation, LayoutTellsRegionSexHolderAndPositionThree) {
     } cases[] = {
         {"A123456789", "台北市(A)", "male", "national identification number", "identity category code"},
         {"b200000000", "台中市(B)", "female", "national identification number", "identity category code"},
+        // Since 2021, position 3 of a resident certificate tells the holder's category.
         {"A800000014", "台北市(A)", "male", "resident certificate, format in use since 2021",
-         "identity category code"},
+         "foreign or stateless person"},
+        {"a960000000", "台北市(A)", "female", "resident certificate, format in use since 2021",
+         "foreign or stateless person"},
+        {"A870000000", "台北市(A)", "male", "resident certificate, format in use since 2021",
+         "national without household registration"},
+        {"A880000000", "台北市(A)", "male", "resident certificate, format in use since 2021",
+         "Hong Kong or Macao resident"},
+        {"A990000000", "台北市(A)", "female", "resident certificate, format in use since 2021",
+         "mainland China resident"},
+        {"A8x0000000", "台北市(A)", "male", "resident certificate, format in use since 2021", ""},
+        {"A1x0000000", "台北市(A)", "male", "national identification number", "identity category code"},
         {"AA00000009", "台北市(A)", "male",
          "Taiwan Area resident certificate: national without household registration, or resident of mainland "
          "China, Hong Kong or Macau",

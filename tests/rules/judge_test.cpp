@@ -31,11 +31,11 @@ TEST(Judge, EveryKindAnswersWithTheFieldsOfItsOwn) {
           nullptr}},
         {"any", "O865262006", true, true,
          {"O865262006", "correct", nullptr, "resident-new", "新竹市(O)", "male", nullptr,
-          "resident certificate, format in use since 2021", "identity category code"}},
+          "resident certificate, format in use since 2021", "foreign or stateless person"}},
         // A number of a row not asked for has that row's shape, and the reason.
         {"national", "O865262006", true, false,
          {"O865262006", "wrong", nullptr, "resident-new", "新竹市(O)", "male", "second-character",
-          "resident certificate, format in use since 2021", "identity category code"}},
+          "resident certificate, format in use since 2021", "foreign or stateless person"}},
         {"resident", "OA52620034", false, true,
          {"OA52620034", "correct", nullptr, "resident-old", nullptr, nullptr, nullptr, nullptr, nullptr}},
         {"any", "A12345678", true, false,

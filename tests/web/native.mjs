@@ -84,6 +84,10 @@ export const layoutCases = [
     'A800000015',
     'A900000000',
     'A123456780',
+    // Position 3 of the resident certificate since 2021: each holder's category.
+    'A870000006',
+    'B980000002',
+    'C890000004',
 ];
 
 // A reproducible mixture of the characters that matter to the conversion and the check.

@@ -16,9 +16,38 @@
 
 namespace diradez {
 
-// What position 3 of a row's numbers holds.
-enum class PositionThree : unsigned char { none, identityCategory, firstSerialDigit };
-inline constexpr int kPositionThreeCount = 3;
+// What position 3 of a number holds. A resident certificate in use since 2021 tells there the
+// holder's category, as the National Immigration Agency publishes them.
+enum class PositionThree : unsigned char {
+    none,
+    identityCategory,
+    firstSerialDigit,
+    foreignOrStateless,
+    nationalWithoutHouseholdRegistration,
+    hongKongOrMacaoResident,
+    mainlandChinaResident,
+};
+inline constexpr int kPositionThreeCount = 7;
+
+// What position 3 of a row's numbers holds, by its digit.
+using PositionThreeByDigit = std::array<PositionThree, 10>;
+
+// The same meaning whatever the digit.
+constexpr PositionThreeByDigit everyDigit(PositionThree meaning) {
+    PositionThreeByDigit meanings{};
+    meanings.fill(meaning);
+    return meanings;
+}
+
+// The holders' categories of the resident certificate in use since 2021: 0 to 6 foreign or
+// stateless, 7 nationals without household registration, 8 Hong Kong or Macao, 9 mainland China.
+inline constexpr PositionThreeByDigit kResidentCategories = [] {
+    PositionThreeByDigit meanings = everyDigit(PositionThree::foreignOrStateless);
+    meanings[7] = PositionThree::nationalWithoutHouseholdRegistration;
+    meanings[8] = PositionThree::hongKongOrMacaoResident;
+    meanings[9] = PositionThree::mainlandChinaResident;
+    return meanings;
+}();
 
 // The groups a row may belong to, as bits; a group is a kind of its own (see checkKinds).
 enum IdentifierGroup : unsigned { kNoGroup = 0, kResidentGroup = 1 };
@@ -31,7 +60,7 @@ struct IdentifierRow {
     std::string_view sexCharacters;
     // What position 2 tells of the holder, by which pair of sexCharacters it comes from.
     std::array<std::string_view, 2> holders;
-    PositionThree position3;
+    PositionThreeByDigit position3;
     unsigned groups;  // IdentifierGroup bits
     std::string_view chineseName;  // what the web page calls it; empty: its name
 };
@@ -39,15 +68,15 @@ struct IdentifierRow {
 // The position texts follow the public descriptions of each certificate.
 inline constexpr IdentifierRow kIdentifierRows[] = {
     {"national", "the national identification number, 1 (male) or 2 (female) in position 2", "12",
-     {"national identification number", ""}, PositionThree::identityCategory, kNoGroup, "国民身分证"},
+     {"national identification number", ""}, everyDigit(PositionThree::identityCategory), kNoGroup, "国民身分证"},
     {"resident-new", "the resident certificate number in use since 2021, 8 (male) or 9 (female) in position 2", "89",
-     {"resident certificate, format in use since 2021", ""}, PositionThree::identityCategory, kResidentGroup,
+     {"resident certificate, format in use since 2021", ""}, kResidentCategories, kResidentGroup,
      "居留证(2021 年起)"},
     {"resident-old", "the earlier resident certificate number, A or C (male), B or D (female) in position 2", "ABCD",
      {"Taiwan Area resident certificate: national without household registration, or resident of mainland China, "
       "Hong Kong or Macau",
       "alien resident certificate: foreign national"},
-     PositionThree::firstSerialDigit, kResidentGroup, "居留证(旧式)"},
+     everyDigit(PositionThree::firstSerialDigit), kResidentGroup, "居留证(旧式)"},
 #ifdef DIRADEZ_EXTRA_ROWS
 // A test build may name a file of further rows (the CMake option DIRADEZ_EXTRA_ROWS).
 #include DIRADEZ_EXTRA_ROWS
