@@ -48,19 +48,37 @@ std::size_t messageRoomFor(std::string_view id) {
     return id.size() + 64;
 }
 
-// diradez_check's columns, looked up and blessed once per call site and kept in fn_extra: doing
-// it for every row cost more than the check.
-TupleDesc resultColumns(FunctionCallInfo fcinfo) {
-    if (fcinfo->flinfo->fn_extra != nullptr) return static_cast<TupleDesc>(fcinfo->flinfo->fn_extra);
+// What diradez_check keeps in fn_extra for the rows of one call site: its columns, looked up and
+// blessed once (doing it for every row cost more than the check), and room for a conversion
+// message that every row reuses (a palloc per row cost a twentieth of the check).
+struct CallSite {
+    TupleDesc columns;
+    char* messageRoom;
+    std::size_t roomSize;
+};
+
+CallSite& callSite(FunctionCallInfo fcinfo) {
+    if (fcinfo->flinfo->fn_extra != nullptr) return *static_cast<CallSite*>(fcinfo->flinfo->fn_extra);
     TupleDesc columns;
     if (get_call_result_type(fcinfo, nullptr, &columns) != TYPEFUNC_COMPOSITE) {
         ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED), errmsg("diradez_check returns a record")));
     }
     const MemoryContext before = MemoryContextSwitchTo(fcinfo->flinfo->fn_mcxt);
-    columns = BlessTupleDesc(CreateTupleDescCopy(columns));
+    auto* site = static_cast<CallSite*>(palloc0(sizeof(CallSite)));
+    site->columns = BlessTupleDesc(CreateTupleDescCopy(columns));
     MemoryContextSwitchTo(before);
-    fcinfo->flinfo->fn_extra = columns;
-    return columns;
+    fcinfo->flinfo->fn_extra = site;
+    return *site;
+}
+
+// The call site's message room, grown to hold size bytes.
+char* growMessageRoom(FunctionCallInfo fcinfo, CallSite& site, std::size_t size) {
+    if (size > site.roomSize) {
+        if (site.messageRoom != nullptr) pfree(site.messageRoom);
+        site.messageRoom = static_cast<char*>(MemoryContextAlloc(fcinfo->flinfo->fn_mcxt, size));
+        site.roomSize = size;
+    }
+    return site.messageRoom;
 }
 
 // The row's fields as text values for heap_form_tuple, which copies them. In a UTF8 database
@@ -115,14 +133,14 @@ Datum diradez_check(PG_FUNCTION_ARGS) {
     const std::string_view id = textArgument(fcinfo, 0);
     const std::string_view kind = textArgument(fcinfo, 1);
     const bool explain = PG_GETARG_BOOL(2);
-    const TupleDesc columns = resultColumns(fcinfo);
-    char* messageRoom = static_cast<char*>(palloc(messageRoomFor(id)));
+    CallSite& site = callSite(fcinfo);
+    char* room = growMessageRoom(fcinfo, site, messageRoomFor(id));
     CheckRow row{};
-    runGuarded([&] { row = checkRow(id, kind, explain, messageRoom); });
+    runGuarded([&] { row = checkRow(id, kind, explain, room); });
     std::array<Datum, kColumns> values{};
     std::array<bool, kColumns> nulls{};
     setColumnValues(row, values, nulls);
-    HeapTuple tuple = heap_form_tuple(columns, values.data(), nulls.data());
+    HeapTuple tuple = heap_form_tuple(site.columns, values.data(), nulls.data());
     PG_RETURN_DATUM(HeapTupleGetDatum(tuple));
 }
 
