@@ -295,9 +295,10 @@ class Rules {
      * @param {number} [milliseconds] a clock reading; now when left out
      */
     clockSeed(milliseconds = Date.now()) {
-        if (typeof milliseconds !== 'number' || !Number.isFinite(milliseconds)) {
-            throw outOfRange('milliseconds', milliseconds, 'a finite number');
+        if (typeof milliseconds !== 'number') {
+            throw new TypeError(`Diradez: milliseconds must be a number, not ${shown(milliseconds)}`);
         }
+        if (!Number.isFinite(milliseconds)) throw outOfRange('milliseconds', milliseconds, 'a finite number');
         return Math.floor(milliseconds / 1000) >>> 0;
     }
 
@@ -399,14 +400,19 @@ class Rules {
         return table;
     }
 
+    // A region of generate: a list index, or -1 for any.
     _regionOf(value) {
         if (value === 'any') return -1;
-        if (typeof value === 'string') {
-            const letter = value.length === 1 ? value.toUpperCase() : null;
-            const row = this._regions.find((r) => r.letter === letter || r.name === value);
-            if (row) return row.index;
-        }
-        throw outOfRange('region', value, "a letter A-Z, a name from regions(), or 'any'");
+        const index = this._regionIndex(value);
+        if (index < 0) throw outOfRange('region', value, "a letter A-Z, a name from regions(), or 'any'");
+        return index;
+    }
+
+    // The list index of a region by letter (either case) or name; -1 for anything else.
+    _regionIndex(value) {
+        if (typeof value !== 'string') return -1;
+        const letter = value.length === 1 ? value.toUpperCase() : null;
+        return this._regions.findIndex((r) => r.letter === letter || r.name === value);
     }
 
     // A sex as diradez-cli generate --sex takes it: the digit, 1 or 2, or 0 for any.
@@ -424,7 +430,7 @@ class Rules {
         let tens = 0;
         let units = 0;
         if (given.region !== null) {
-            const index = given.region === 'any' ? -1 : this._regionOf(given.region);
+            const index = this._regionIndex(given.region);
             if (index < 0) throw outOfRange('region', given.region, 'a letter A-Z, a name from regions(), or null');
             const row = this._regions[index];
             letter = row.letter.charCodeAt(0);
@@ -435,11 +441,12 @@ class Rules {
         return [letter, tens, units, given.sex, wholeNumberArgument('seed', given.seed, mostSeed)];
     }
 
-    // The codes of texts into codes, round by round.
+    // The codes of texts into codes, round by round, from a copy of texts.
     _codesInto(texts, layouts, codes) {
-        for (let first = 0; first < texts.length; first += textsPerRound) {
-            const count = Math.min(textsPerRound, texts.length - first);
-            this._checkRound(texts, first, count, layouts);
+        const list = copiedTexts(texts);
+        for (let first = 0; first < list.length; first += textsPerRound) {
+            const count = Math.min(textsPerRound, list.length - first);
+            this._checkRound(list, first, count, layouts);
             codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
         }
         return codes;
@@ -470,7 +477,6 @@ class Rules {
         let at = 0;
         for (let i = 0; i < count; i++) {
             const text = texts[first + i];
-            if (typeof text !== 'string') textArgument(`texts[${first + i}]`, text);
             const length = text.length;
             if (at + length > room) {
                 room = Math.max(2 * room, at + length);
@@ -514,6 +520,20 @@ class Rules {
     _lines(at) {
         return this._text(at).split('\n');
     }
+}
+
+// The texts of an array, each read once, all checked to be strings. The bulk check works on
+// this copy: reading an element may run code (a getter, a Proxy) that calls the module,
+// which would move or overwrite a round half written; and a wrong element is met before any
+// code is written.
+function copiedTexts(texts) {
+    const list = new Array(texts.length);
+    for (let i = 0; i < list.length; i++) {
+        const text = texts[i];
+        if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
+        list[i] = text;
+    }
+    return list;
 }
 
 // A seed from a clock finer than a second, as diradez-cli generate takes without --seed.

@@ -142,6 +142,34 @@ describe('the package', () => {
         assert.deepEqual([...dz.checkCodes([])], []);
     });
 
+    test('checkCodes and checkCodesInto read each text once, before the module, even where reading one calls the module', () => {
+        // In a fresh module, whose memory the first large generate grows.
+        const script = `
+            const { load } = await import('diradez');
+            const dz = await load();
+            const numbers = dz.generate({ count: 6, seed: 3 });
+            const calls = {
+                generate: () => dz.generate({ count: 1000000, seed: 1 }),
+                checkCodes: () => dz.checkCodes(['B'.repeat(40), 'A1', 'x'], 'any'),
+                checkCodesInto: () => dz.checkCodesInto(['Z'], new Uint8Array(1)),
+            };
+            const results = {};
+            for (const [name, call] of Object.entries(calls)) {
+                let reads = 0;
+                const texts = numbers.slice();
+                Object.defineProperty(texts, 3, { get: () => (reads++, call(), numbers[3]) });
+                const proxy = new Proxy(numbers, { get: (target, key) => (key === '4' && (reads++, call()), target[key]) });
+                results[name] = [[...dz.checkCodes(texts)], [...dz.checkCodesInto(proxy, new Uint8Array(6))], reads];
+            }
+            console.log(JSON.stringify(results));`;
+        const everyCorrect = [[0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0], 2];
+        assert.deepEqual(nodeIn(['--input-type=module', '-e', script]), {
+            generate: everyCorrect,
+            checkCodes: everyCorrect,
+            checkCodesInto: everyCorrect,
+        });
+    });
+
     test('generate gives the lines of diradez-cli generate for each kind, region, sex and seed, with and without unique', () => {
         const requests = [];
         for (const kind of [undefined, ...dz.kinds.generate]) {
@@ -233,7 +261,11 @@ describe('the package', () => {
             [() => dz.batch({ region: 'A', sex: 12, count: 5, seed: 1 }), RangeError, 'Diradez: sex 12 is not 1 or 2'],
             [() => dz.batch({ region: 'any', sex: 1, count: 5, seed: 1 }), RangeError, "Diradez: region 'any' is not a letter A-Z, a name from regions(), or null"],
             [() => dz.singleNumber({ region: 'A', sex: 1, seed: -5 }), RangeError, 'Diradez: seed -5 is not a whole number from 0 to 4294967295'],
-            [() => dz.clockSeed('now'), RangeError, "Diradez: milliseconds 'now' is not a finite number"],
+            [() => dz.singleNumber({ sex: 1, seed: 1 }), RangeError, 'Diradez: region undefined is not a letter A-Z, a name from regions(), or null'],
+            [() => dz.singleNumber({ region: 'any', sex: 1, seed: 1 }), RangeError, "Diradez: region 'any' is not a letter A-Z, a name from regions(), or null"],
+            [() => dz.clockSeed('now'), TypeError, "Diradez: milliseconds must be a number, not 'now'"],
+            [() => dz.clockSeed('5'), TypeError, "Diradez: milliseconds must be a number, not '5'"],
+            [() => dz.clockSeed(Infinity), RangeError, 'Diradez: milliseconds Infinity is not a finite number'],
         ];
         for (const [call, type, message] of refusals) {
             assert.throws(call, (error) => {
@@ -242,6 +274,11 @@ describe('the package', () => {
                 return true;
             });
         }
+        // A wrong text past the first round is met before any code is written.
+        const codes = new Uint8Array(40001).fill(9);
+        const texts = [...Array(40000).fill('A123456789'), 7];
+        assert.throws(() => dz.checkCodesInto(texts, codes), { name: 'TypeError', message: 'Diradez: texts[40000] must be a string, not 7' });
+        assert.ok(codes.every((code) => code === 9));
     });
 
     test('load() rejects, and never throws, where the engine has no WebAssembly', () => {
