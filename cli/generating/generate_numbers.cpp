@@ -25,7 +25,10 @@ void generateNumbers(const GenerateOptions& options, std::uint32_t seed, Output&
     generateNumbers(writer, options, seed, madeSoFar);
 }
 
-void generateNumbers(NumberWriter& writer, const GenerateOptions& options, std::uint32_t seed, const MadeSoFar& madeSoFar) {
+void generateNumbers(NumberWriter& writer,
+                     const GenerateOptions& options,
+                     std::uint32_t seed,
+                     const MadeSoFar& madeSoFar) {
     const MadeSoFar tell = madeSoFar ? madeSoFar : [](std::uint64_t) {};
     if (!options.unique) {
         for (std::uint64_t first = 0; first < options.count; first += kMadeSoFarStep) {
