@@ -21,6 +21,13 @@ const mostSeed = 0xffffffff;
 const textsPerRound = 16384;
 // The units a round makes room for at first, per text: a number's ten and some to spare.
 const unitsPerText = 16;
+// The units a round holds at most, when its texts are long: a round ends before a text that
+// would pass it, so the module's memory stays small whatever the texts.
+const unitsPerRound = 1 << 20;
+// The longest text copied whole for the desktop check; a longer one goes in pieces of this
+// many units, as diradez-cli reads a long line, and the module keeps only what a message
+// quotes of it.
+const wholeUnits = 1 << 16;
 
 const decoder = new TextDecoder();
 
@@ -107,6 +114,10 @@ class Rules {
         this._checkText = exports.diradez_check_text;
         this._units = new Uint16Array(0);
         this._unitsFor(256);
+        // The units that decide a layout judgement: a longer text is judged by that many.
+        this._layoutUnits = exports.diradez_layout_units();
+        // Where in a round the desktop check met texts longer than wholeUnits, checked apart.
+        this._longInRound = [];
 
         /** The layouts in use today, by diradez-cli's names. */
         this.layouts = Object.freeze(
@@ -318,9 +329,15 @@ class Rules {
         };
     }
 
-    // The verdict code of one text: its units go straight into the module's buffer.
+    // The verdict code of one text: its units go straight into the module's buffer, no more
+    // of them than decide the answer.
     _checkOne(text, layouts, explain) {
-        const length = text.length;
+        let length = text.length;
+        if (layouts !== 0) {
+            if (length > this._layoutUnits) length = this._layoutUnits;
+        } else if (length > wholeUnits) {
+            return this._checkLong(text, explain);
+        }
         let units = this._units;
         if (length > units.length) units = this._unitsFor(length);
         for (let i = 0; i < length; i++) units[i] = text.charCodeAt(i);
@@ -444,44 +461,55 @@ class Rules {
     // The codes of texts into codes, round by round, from a copy of texts.
     _codesInto(texts, layouts, codes) {
         const list = copiedTexts(texts);
-        for (let first = 0; first < list.length; first += textsPerRound) {
-            const count = Math.min(textsPerRound, list.length - first);
-            this._checkRound(list, first, count, layouts);
+        for (let first = 0; first < list.length; ) {
+            const count = this._checkRound(list, first, Math.min(textsPerRound, list.length - first), layouts);
             codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
+            for (const i of this._longInRound) codes[first + i] = this._checkLong(list[first + i], false);
+            first += count;
         }
         return codes;
     }
 
-    // Checks count texts from first on into the module's codes buffer.
-    _checkRound(texts, first, count, layouts) {
+    // Checks up to most texts from first on into the module's codes buffer; returns how many.
+    _checkRound(texts, first, most, layouts) {
         const w = this._wasm;
-        w.diradez_codes(count);
-        this._writeRound(texts, first, count);
+        w.diradez_codes(most);
+        const count = this._writeRound(texts, first, most, layouts);
         // The units buffer may have moved: a single check asks for it again.
         this._units = new Uint16Array(0);
         w.diradez_check_codes(count, layouts);
+        return count;
     }
 
-    // Writes the UTF-16 units of count texts from first on back to back straight into the
-    // module's units buffer, and each text's end into its ends buffer, in one pass. The units
-    // buffer starts with room for unitsPerText units a text and grows, keeping what it holds,
-    // for longer texts.
-    _writeRound(texts, first, count) {
+    // Writes the UTF-16 units of up to most texts from first on back to back straight into the
+    // module's units buffer, and each text's end into its ends buffer, in one pass; returns how
+    // many. The units buffer starts with room for unitsPerText units a text and grows, keeping
+    // what it holds, for longer texts, up to unitsPerRound. Of a text no more units are written
+    // than decide its code: for the layouts their first few; for the desktop check none of a text
+    // longer than wholeUnits, whose place _longInRound keeps for a check of its own.
+    _writeRound(texts, first, most, layouts) {
         const w = this._wasm;
-        const endsAt = w.diradez_ends(count);
-        let room = count * unitsPerText;
+        const endsAt = w.diradez_ends(most);
+        let room = most * unitsPerText;
         let unitsAt = w.diradez_units(room);
         // (Each call may have grown the memory, which detaches the views made before it.)
-        let ends = new Uint32Array(w.memory.buffer, endsAt, count);
+        let ends = new Uint32Array(w.memory.buffer, endsAt, most);
         let heap = new Uint16Array(w.memory.buffer, unitsAt, room);
+        const longest = layouts === 0 ? wholeUnits : this._layoutUnits;
+        this._longInRound.length = 0;
         let at = 0;
-        for (let i = 0; i < count; i++) {
+        for (let i = 0; i < most; i++) {
             const text = texts[first + i];
-            const length = text.length;
+            let length = text.length;
+            if (length > longest) {
+                if (layouts === 0) this._longInRound.push(i);
+                length = layouts === 0 ? 0 : longest;
+            }
             if (at + length > room) {
-                room = Math.max(2 * room, at + length);
+                if (at + length > unitsPerRound) return i;
+                room = Math.min(Math.max(2 * room, at + length), unitsPerRound);
                 unitsAt = w.diradez_units(room);
-                ends = new Uint32Array(w.memory.buffer, endsAt, count);
+                ends = new Uint32Array(w.memory.buffer, endsAt, most);
                 heap = new Uint16Array(w.memory.buffer, unitsAt, room);
             }
             if (length === 10) {
@@ -501,6 +529,24 @@ class Rules {
             }
             ends[i] = at += length;
         }
+        return most;
+    }
+
+    // The desktop check's verdict code of a text longer than wholeUnits, fed to the module a
+    // piece at a time.
+    _checkLong(text, explain) {
+        const w = this._wasm;
+        for (let start = 0; start < text.length; ) {
+            let end = Math.min(start + wholeUnits, text.length);
+            // A surrogate pair stays in one piece.
+            if (end < text.length && (text.charCodeAt(end - 1) & 0xfc00) === 0xd800) end--;
+            // (A piece may grow the memory, which detaches the view.)
+            const units = this._units.length >= wholeUnits ? this._units : this._unitsFor(wholeUnits);
+            for (let i = start; i < end; i++) units[i - start] = text.charCodeAt(i);
+            w.diradez_long_text_piece(end - start, start === 0 ? 1 : 0);
+            start = end;
+        }
+        return w.diradez_long_text_code(explain ? 1 : 0);
     }
 
     // The module's units buffer, with room for at least length units.

@@ -32,14 +32,16 @@ const tarball = process.env.DIRADEZ_PACKAGE || path.join(root, `build/wasm/dirad
 let folder;
 let installed;
 let dz;
+let outcomeCodes;
 
 before(async () => {
     folder = mkdtempSync(path.join(os.tmpdir(), 'diradez-package-'));
     writeFileSync(path.join(folder, 'package.json'), '{"private": true}\n');
     execFileSync('npm', ['install', '--offline', '--no-audit', '--no-fund', '--silent', tarball], { cwd: folder });
     installed = path.join(folder, 'node_modules/diradez');
-    ({ load: dz } = await import(pathToFileURL(path.join(installed, 'diradez.mjs')).href));
-    dz = await dz();
+    let load;
+    ({ load, outcomeCodes } = await import(pathToFileURL(path.join(installed, 'diradez.mjs')).href));
+    dz = await load();
 });
 
 after(() => {
@@ -168,6 +170,54 @@ describe('the package', () => {
             checkCodes: everyCorrect,
             checkCodesInto: everyCorrect,
         });
+    });
+
+    test('a text too long to copy whole is checked in pieces, with the answers and the cut message of diradez-cli', (t) => {
+        // Pieces end next to a surrogate pair, a character of three bytes and the 64 KiB a message quotes.
+        const texts = [
+            ...longTexts,
+            `A${'😀'.repeat(40000)}`,
+            `A${'台'.repeat(30000)}`,
+            `A${'9'.repeat(70000)}`,
+            `A${' '.repeat(65534)}5`,
+            `A${' '.repeat(65535)}5`,
+            ' '.repeat(65537),
+            `\uD83D${'x'.repeat(70000)}`,
+        ];
+        for (const kind of [undefined, ...dz.kinds.check]) {
+            if (kind && !cliChecksKind(kind)) {
+                t.diagnostic(`diradez-cli check refuses --kind ${kind}: not compared`);
+                continue;
+            }
+            for (const explain of [false, true]) {
+                const options = { kind, explain };
+                const expected = expectedCheck(texts, options);
+                const many = dz.checkMany(texts, options);
+                for (let i = 0; i < texts.length; i++) {
+                    const name = `${JSON.stringify(options)} ${JSON.stringify(texts[i].slice(0, 12))} of ${texts[i].length} units`;
+                    assert.deepEqual(many[i], expected[i], name);
+                    assert.deepEqual(dz.check(texts[i], options), expected[i], name);
+                }
+                const codes = expected.map((line) => outcomeCodes[line.verdict]);
+                assert.deepEqual([...dz.checkCodes(texts, kind)], codes, JSON.stringify(options));
+            }
+        }
+        // More units than the module's memory could ever hold whole.
+        const huge = `A${'9'.repeat(2 ** 28 - 1)}`;
+        const message = `'${'9'.repeat(64 << 10)}...' is not a valid integer value`;
+        assert.deepEqual(dz.check(huge), { input: huge, verdict: 'error', message });
+        assert.deepEqual(dz.check(huge, { kind: 'any', explain: true }), {
+            input: huge,
+            verdict: 'wrong',
+            kind: null,
+            region: null,
+            sex: null,
+            reason: 'length',
+            position2: null,
+            position3: null,
+        });
+        assert.deepEqual([...dz.checkCodes([huge, 'A123456789', huge])], [2, 0, 2]);
+        assert.equal(dz.isValid(huge, 'national'), false);
     });
 
     test('generate gives the lines of diradez-cli generate for each kind, region, sex and seed, with and without unique', () => {
