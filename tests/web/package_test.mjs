@@ -84,9 +84,8 @@ describe('the package', () => {
         assert.equal(manifest.sideEffects, false);
         assert.equal(manifest.types, './diradez.d.ts');
         assert.deepEqual(manifest.exports['.'], {
-            types: './diradez.d.ts',
-            import: './diradez.mjs',
-            require: './diradez.cjs',
+            import: { types: './diradez.d.ts', default: './diradez.mjs' },
+            require: { types: './diradez.d.cts', default: './diradez.cjs' },
         });
         assert.equal(manifest.dependencies, undefined);
         const packed = execFileSync('tar', ['-tzf', tarball], { encoding: 'utf8' }).trim().split('\n').sort();
@@ -94,6 +93,7 @@ describe('the package', () => {
             'package/LICENSE',
             'package/README.md',
             'package/diradez.cjs',
+            'package/diradez.d.cts',
             'package/diradez.d.ts',
             'package/diradez.mjs',
             'package/package.json',
@@ -342,17 +342,21 @@ describe('the package', () => {
         );
     });
 
-    test('its types hold a consumer under tsc --strict, and refuse wrong kinds, sexes and results', () => {
-        copyFileSync(path.join(import.meta.dirname, 'package_consumer.mts'), path.join(folder, 'consumer.mts'));
-        writeFileSync(
-            path.join(folder, 'tsconfig.json'),
-            JSON.stringify({
-                compilerOptions: { strict: true, noEmit: true, module: 'nodenext', moduleResolution: 'nodenext', target: 'es2022', types: [] },
-                files: ['consumer.mts'],
-            }),
-        );
+    test('its types hold an ES module and a CommonJS consumer under tsc --strict, and refuse wrong kinds, sexes and results', () => {
+        for (const file of ['consumer.mts', 'consumer.cts']) {
+            copyFileSync(path.join(import.meta.dirname, `package_${file}`), path.join(folder, file));
+        }
         const tsc = path.join(import.meta.dirname, 'node_modules/typescript/bin/tsc');
-        const run = spawnSync(process.execPath, [tsc, '--strict', '--noEmit', '-p', folder], { encoding: 'utf8' });
-        assert.equal(run.status, 0, run.stdout + run.stderr);
+        for (const module of ['nodenext', 'node16']) {
+            writeFileSync(
+                path.join(folder, 'tsconfig.json'),
+                JSON.stringify({
+                    compilerOptions: { strict: true, noEmit: true, module, moduleResolution: module, target: 'es2022', types: [] },
+                    files: ['consumer.mts', 'consumer.cts'],
+                }),
+            );
+            const run = spawnSync(process.execPath, [tsc, '--strict', '--noEmit', '-p', folder], { encoding: 'utf8' });
+            assert.equal(run.status, 0, `module ${module}: ${run.stdout}${run.stderr}`);
+        }
     });
 });
