@@ -118,6 +118,8 @@ class Rules {
         this._layoutUnits = exports.diradez_layout_units();
         // Where in a round the desktop check met texts longer than wholeUnits, checked apart.
         this._longInRound = [];
+        // The array the bulk check copies texts into, while no call is using it.
+        this._spareList = [];
 
         /** The layouts in use today, by diradez-cli's names. */
         this.layouts = Object.freeze(
@@ -460,14 +462,47 @@ class Rules {
 
     // The codes of texts into codes, round by round, from a copy of texts.
     _codesInto(texts, layouts, codes) {
-        const list = copiedTexts(texts);
-        for (let first = 0; first < list.length; ) {
-            const count = this._checkRound(list, first, Math.min(textsPerRound, list.length - first), layouts);
-            codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
-            for (const i of this._longInRound) codes[first + i] = this._checkLong(list[first + i], false);
-            first += count;
+        const length = texts.length;
+        const list = this._copyTexts(texts, length);
+        try {
+            for (let first = 0; first < length; ) {
+                const count = this._checkRound(list, first, Math.min(textsPerRound, length - first), layouts);
+                codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
+                for (const i of this._longInRound) codes[first + i] = this._checkLong(list[first + i], false);
+                first += count;
+            }
+        } finally {
+            this._keepList(list, length);
         }
         return codes;
+    }
+
+    // The first length texts of an array, each read once and checked to be a string. The bulk
+    // check works on this copy: reading an element may run code (a getter, a Proxy) that calls
+    // the module, which would move or overwrite a round half written; and a wrong element is
+    // met before any code is written. The copy goes into an array kept between calls (a new one
+    // would cost more than the check), unless a call is copying into it already.
+    _copyTexts(texts, length) {
+        const list = this._spareList || [];
+        this._spareList = null;
+        let i = 0;
+        try {
+            for (; i < length; i++) {
+                const text = texts[i];
+                if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
+                list[i] = text;
+            }
+        } catch (error) {
+            this._keepList(list, i);
+            throw error;
+        }
+        return list;
+    }
+
+    // Gives back the array of _copyTexts, holding no texts, for the next call.
+    _keepList(list, length) {
+        list.fill(undefined, 0, length);
+        this._spareList = list;
     }
 
     // Checks up to most texts from first on into the module's codes buffer; returns how many.
@@ -566,20 +601,6 @@ class Rules {
     _lines(at) {
         return this._text(at).split('\n');
     }
-}
-
-// The texts of an array, each read once, all checked to be strings. The bulk check works on
-// this copy: reading an element may run code (a getter, a Proxy) that calls the module,
-// which would move or overwrite a round half written; and a wrong element is met before any
-// code is written.
-function copiedTexts(texts) {
-    const list = new Array(texts.length);
-    for (let i = 0; i < list.length; i++) {
-        const text = texts[i];
-        if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
-        list[i] = text;
-    }
-    return list;
 }
 
 // A seed from a clock finer than a second, as diradez-cli generate takes without --seed.
