@@ -202,6 +202,10 @@ describe('the package', () => {
                 assert.deepEqual([...dz.checkCodes(texts, kind)], codes, JSON.stringify(options));
             }
         }
+        // Rounds that end early for their units, numbers between the texts that fill them.
+        const spaced = `A${' '.repeat(59998)}5`;
+        const filling = Array.from({ length: 60 }, (_, i) => (i % 3 === 0 ? 'A123456789' : spaced));
+        assert.deepEqual([...dz.checkCodes(filling)], filling.map((text) => (text === spaced ? 1 : 0)));
         // More units than the module's memory could ever hold whole.
         const huge = `A${'9'.repeat(2 ** 28 - 1)}`;
         const message = `'${'9'.repeat(64 << 10)}...' is not a valid integer value`;
