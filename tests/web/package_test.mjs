@@ -220,7 +220,7 @@ describe('the package', () => {
             position2: null,
             position3: null,
         });
-        assert.deepEqual([...dz.checkCodes([huge, 'A123456789', huge])], [2, 0, 2]);
+        assert.deepEqual([...dz.checkCodes(['A123456789', huge])], [0, 2]);
         assert.equal(dz.isValid(huge, 'national'), false);
     });
 
