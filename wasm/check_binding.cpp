@@ -16,6 +16,7 @@
 
 #include <diradez/bulk_check.h>
 #include <diradez/check.h>
+#include <diradez/conversion_scanner.h>
 #include <diradez/explanation.h>
 #include <diradez/identifier_table.h>
 #include <diradez/integer_conversion.h>
@@ -67,6 +68,21 @@ std::vector<std::uint8_t> codes;
 // The UTF-8 of the last text checked alone; it only grows.
 std::vector<char> utf8;
 std::size_t utf8Length = 0;
+
+// A text too long to copy whole, checked for the desktop check as diradez-cli checks a line it
+// reads in pieces: the rest after the letter goes through the conversion a piece at a time, and
+// only as much of it as a message quotes is kept.
+struct LongText {
+    diradez::ConversionScanner scanner;
+    std::string quoted;  // the rest's first bytes: enough for quotedRest to cut where it would
+    std::uint64_t restLength = 0;
+    std::uint32_t explanation = 0;
+};
+LongText longText;
+// Whether the last text checked alone was a long text.
+bool lastWasLong = false;
+// quotedRest reads up to three bytes past its limit to find a whole character.
+constexpr std::size_t kQuotedBytes = diradez::kQuotedRestLimit + 4;
 
 const diradez::BulkChecker& desktopChecker() {
     static const diradez::BulkChecker instance;
@@ -193,6 +209,7 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* diradez_codes(std::uint32_t capacity) {
 // diradez-cli check --kind does for the kind's set of layouts (0 for desktop); with explain,
 // the explanation's code above it.
 EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_check_text(std::uint32_t length, std::uint32_t layouts, int explain) {
+    lastWasLong = false;
     const std::string_view text = utf8Of(units.data(), length);
     const std::uint32_t code = verdictCode(text, layouts);
     return explain ? code | explanationCode(text, layouts) : code;
@@ -239,9 +256,46 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_explanation_word(int table, int value) 
     return keepResult(std::string(word));
 }
 
-// What the desktop check says of the last text checked when its rest is no integer.
+// The units that decide a layout judgement: a text of ten characters has at most twenty, two a
+// character, and a longer text is judged as its first twenty-one units are (not ten characters).
+EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_layout_units() {
+    constexpr std::uint32_t kTenCharactersMostUnits = 2 * 10;
+    return kTenCharactersMostUnits + 1;
+}
+
+// The next piece of a long text, of length units at the front of the units buffer (first for
+// its first piece, which holds at least its first two characters; no piece ends inside a
+// surrogate pair).
+EMSCRIPTEN_KEEPALIVE void diradez_long_text_piece(std::uint32_t length, int first) {
+    std::string_view piece = utf8Of(units.data(), length);
+    if (first) {
+        longText.scanner = diradez::ConversionScanner{};
+        longText.quoted.clear();
+        longText.restLength = 0;
+        longText.explanation = explanationCode(piece, 0);
+        piece = diradez::restAfterLetter(piece);
+    }
+    longText.scanner.feed(piece);
+    if (longText.quoted.size() < kQuotedBytes)
+        longText.quoted.append(piece.substr(0, kQuotedBytes - longText.quoted.size()));
+    longText.restLength += piece.size();
+}
+
+// The desktop check's verdict code of the long text fed by pieces: never correct, being longer
+// than a number; with explain, the explanation's code above it.
+EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_long_text_code(int explain) {
+    lastWasLong = true;
+    const auto outcome = longText.scanner.converts() ? diradez::Outcome::wrong : diradez::Outcome::conversionFailed;
+    return static_cast<std::uint32_t>(outcome) | (explain ? longText.explanation : 0);
+}
+
+// What the desktop check says of the last text checked alone when its rest is no integer: a
+// rest too long to quote whole is cut as diradez-cli cuts it.
 EMSCRIPTEN_KEEPALIVE const char* diradez_conversion_message() {
-    return keepResult(diradez::conversionMessage(diradez::restAfterLetter(std::string_view(utf8.data(), utf8Length))));
+    if (lastWasLong)
+        return keepResult(diradez::conversionMessage(diradez::quotedRest(longText.quoted, longText.restLength)));
+    const std::string_view rest = diradez::restAfterLetter(std::string_view(utf8.data(), utf8Length));
+    return keepResult(diradez::conversionMessage(diradez::quotedRest(rest, rest.size())));
 }
 
 // Checks count texts lying back to back in the units buffer, text i ending at ends[i]: codes[i]

@@ -21,6 +21,13 @@ const mostSeed = 0xffffffff;
 const textsPerRound = 16384;
 // The units a round makes room for at first, per text: a number's ten and some to spare.
 const unitsPerText = 16;
+// The units a round holds at most, when its texts are long: a round ends before a text that
+// would pass it, so the module's memory stays small whatever the texts.
+const unitsPerRound = 1 << 20;
+// The longest text copied whole for the desktop check; a longer one goes in pieces of this
+// many units, as diradez-cli reads a long line, and the module keeps only what a message
+// quotes of it.
+const wholeUnits = 1 << 16;
 
 const decoder = new TextDecoder();
 
@@ -107,6 +114,12 @@ class Rules {
         this._checkText = exports.diradez_check_text;
         this._units = new Uint16Array(0);
         this._unitsFor(256);
+        // The units that decide a layout judgement: a longer text is judged by that many.
+        this._layoutUnits = exports.diradez_layout_units();
+        // Where in a round the desktop check met texts longer than wholeUnits, checked apart.
+        this._longInRound = [];
+        // The array the bulk check copies texts into, while no call is using it.
+        this._spareList = [];
 
         /** The layouts in use today, by diradez-cli's names. */
         this.layouts = Object.freeze(
@@ -301,9 +314,10 @@ class Rules {
      * @param {number} [milliseconds] a clock reading; now when left out
      */
     clockSeed(milliseconds = Date.now()) {
-        if (typeof milliseconds !== 'number' || !Number.isFinite(milliseconds)) {
-            throw outOfRange('milliseconds', milliseconds, 'a finite number');
+        if (typeof milliseconds !== 'number') {
+            throw new TypeError(`Diradez: milliseconds must be a number, not ${shown(milliseconds)}`);
         }
+        if (!Number.isFinite(milliseconds)) throw outOfRange('milliseconds', milliseconds, 'a finite number');
         return Math.floor(milliseconds / 1000) >>> 0;
     }
 
@@ -323,9 +337,15 @@ class Rules {
         };
     }
 
-    // The verdict code of one text: its units go straight into the module's buffer.
+    // The verdict code of one text: its units go straight into the module's buffer, no more
+    // of them than decide the answer.
     _checkOne(text, layouts, explain) {
-        const length = text.length;
+        let length = text.length;
+        if (layouts !== 0) {
+            if (length > this._layoutUnits) length = this._layoutUnits;
+        } else if (length > wholeUnits) {
+            return this._checkLong(text, explain);
+        }
         let units = this._units;
         if (length > units.length) units = this._unitsFor(length);
         for (let i = 0; i < length; i++) units[i] = text.charCodeAt(i);
@@ -405,14 +425,19 @@ class Rules {
         return table;
     }
 
+    // A region of generate: a list index, or -1 for any.
     _regionOf(value) {
         if (value === 'any') return -1;
-        if (typeof value === 'string') {
-            const letter = value.length === 1 ? value.toUpperCase() : null;
-            const row = this._regions.find((r) => r.letter === letter || r.name === value);
-            if (row) return row.index;
-        }
-        throw outOfRange('region', value, "a letter A-Z, a name from regions(), or 'any'");
+        const index = this._regionIndex(value);
+        if (index < 0) throw outOfRange('region', value, "a letter A-Z, a name from regions(), or 'any'");
+        return index;
+    }
+
+    // The list index of a region by letter (either case) or name; -1 for anything else.
+    _regionIndex(value) {
+        if (typeof value !== 'string') return -1;
+        const letter = value.length === 1 ? value.toUpperCase() : null;
+        return this._regions.findIndex((r) => r.letter === letter || r.name === value);
     }
 
     // A sex as diradez-cli generate --sex takes it: the digit, 1 or 2, or 0 for any.
@@ -430,7 +455,7 @@ class Rules {
         let tens = 0;
         let units = 0;
         if (given.region !== null) {
-            const index = given.region === 'any' ? -1 : this._regionOf(given.region);
+            const index = this._regionIndex(given.region);
             if (index < 0) throw outOfRange('region', given.region, 'a letter A-Z, a name from regions(), or null');
             const row = this._regions[index];
             letter = row.letter.charCodeAt(0);
@@ -441,47 +466,91 @@ class Rules {
         return [letter, tens, units, given.sex, wholeNumberArgument('seed', given.seed, mostSeed)];
     }
 
-    // The codes of texts into codes, round by round.
+    // The codes of texts into codes, round by round, from a copy of texts.
     _codesInto(texts, layouts, codes) {
-        for (let first = 0; first < texts.length; first += textsPerRound) {
-            const count = Math.min(textsPerRound, texts.length - first);
-            this._checkRound(texts, first, count, layouts);
-            codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
+        const length = texts.length;
+        const list = this._copyTexts(texts, length);
+        try {
+            for (let first = 0; first < length; ) {
+                const count = this._checkRound(list, first, Math.min(textsPerRound, length - first), layouts);
+                codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
+                for (const i of this._longInRound) codes[first + i] = this._checkLong(list[first + i], false);
+                first += count;
+            }
+        } finally {
+            this._keepList(list, length);
         }
         return codes;
     }
 
-    // Checks count texts from first on into the module's codes buffer.
-    _checkRound(texts, first, count, layouts) {
+    // The first length texts of an array, each read once and checked to be a string. The bulk
+    // check works on this copy: reading an element may run code (a getter, a Proxy) that calls
+    // the module, which would move or overwrite a round half written; and a wrong element is
+    // met before any code is written. The copy goes into an array kept between calls (a new one
+    // would cost more than the check), unless a call is copying into it already.
+    _copyTexts(texts, length) {
+        const list = this._spareList || [];
+        this._spareList = null;
+        let i = 0;
+        try {
+            for (; i < length; i++) {
+                const text = texts[i];
+                if (typeof text !== 'string') textArgument(`texts[${i}]`, text);
+                list[i] = text;
+            }
+        } catch (error) {
+            this._keepList(list, i);
+            throw error;
+        }
+        return list;
+    }
+
+    // Gives back the array of _copyTexts, holding no texts, for the next call.
+    _keepList(list, length) {
+        list.fill(undefined, 0, length);
+        this._spareList = list;
+    }
+
+    // Checks up to most texts from first on into the module's codes buffer; returns how many.
+    _checkRound(texts, first, most, layouts) {
         const w = this._wasm;
-        w.diradez_codes(count);
-        this._writeRound(texts, first, count);
+        w.diradez_codes(most);
+        const count = this._writeRound(texts, first, most, layouts);
         // The units buffer may have moved: a single check asks for it again.
         this._units = new Uint16Array(0);
         w.diradez_check_codes(count, layouts);
+        return count;
     }
 
-    // Writes the UTF-16 units of count texts from first on back to back straight into the
-    // module's units buffer, and each text's end into its ends buffer, in one pass. The units
-    // buffer starts with room for unitsPerText units a text and grows, keeping what it holds,
-    // for longer texts.
-    _writeRound(texts, first, count) {
+    // Writes the UTF-16 units of up to most texts from first on back to back straight into the
+    // module's units buffer, and each text's end into its ends buffer, in one pass; returns how
+    // many. The units buffer starts with room for unitsPerText units a text and grows, keeping
+    // what it holds, for longer texts, up to unitsPerRound. Of a text no more units are written
+    // than decide its code: for the layouts their first few; for the desktop check none of a text
+    // longer than wholeUnits, whose place _longInRound keeps for a check of its own.
+    _writeRound(texts, first, most, layouts) {
         const w = this._wasm;
-        const endsAt = w.diradez_ends(count);
-        let room = count * unitsPerText;
+        const endsAt = w.diradez_ends(most);
+        let room = most * unitsPerText;
         let unitsAt = w.diradez_units(room);
         // (Each call may have grown the memory, which detaches the views made before it.)
-        let ends = new Uint32Array(w.memory.buffer, endsAt, count);
+        let ends = new Uint32Array(w.memory.buffer, endsAt, most);
         let heap = new Uint16Array(w.memory.buffer, unitsAt, room);
+        const longest = layouts === 0 ? wholeUnits : this._layoutUnits;
+        this._longInRound.length = 0;
         let at = 0;
-        for (let i = 0; i < count; i++) {
+        for (let i = 0; i < most; i++) {
             const text = texts[first + i];
-            if (typeof text !== 'string') textArgument(`texts[${first + i}]`, text);
-            const length = text.length;
+            let length = text.length;
+            if (length > longest) {
+                if (layouts === 0) this._longInRound.push(i);
+                length = layouts === 0 ? 0 : longest;
+            }
             if (at + length > room) {
-                room = Math.max(2 * room, at + length);
+                if (at + length > unitsPerRound) return i;
+                room = Math.min(Math.max(2 * room, at + length), unitsPerRound);
                 unitsAt = w.diradez_units(room);
-                ends = new Uint32Array(w.memory.buffer, endsAt, count);
+                ends = new Uint32Array(w.memory.buffer, endsAt, most);
                 heap = new Uint16Array(w.memory.buffer, unitsAt, room);
             }
             if (length === 10) {
@@ -501,6 +570,24 @@ class Rules {
             }
             ends[i] = at += length;
         }
+        return most;
+    }
+
+    // The desktop check's verdict code of a text longer than wholeUnits, fed to the module a
+    // piece at a time.
+    _checkLong(text, explain) {
+        const w = this._wasm;
+        for (let start = 0; start < text.length; ) {
+            let end = Math.min(start + wholeUnits, text.length);
+            // A surrogate pair stays in one piece.
+            if (end < text.length && (text.charCodeAt(end - 1) & 0xfc00) === 0xd800) end--;
+            // (A piece may grow the memory, which detaches the view.)
+            const units = this._units.length >= wholeUnits ? this._units : this._unitsFor(wholeUnits);
+            for (let i = start; i < end; i++) units[i - start] = text.charCodeAt(i);
+            w.diradez_long_text_piece(end - start, start === 0 ? 1 : 0);
+            start = end;
+        }
+        return w.diradez_long_text_code(explain ? 1 : 0);
     }
 
     // The module's units buffer, with room for at least length units.

@@ -3,6 +3,7 @@
 // call that makes one, read through diradez_result_length(). Checking is check_binding.cpp.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "generating/generate_numbers.h"
 #include "generating/generate_options.h"
+#include "generating/number_writer.h"
 #include "output/output.h"
 
 #include "result_text.h"
@@ -43,6 +45,25 @@ const char* drawnLines(std::uint32_t seed, int count, Draw draw) {
         lines += draw(source);
     }
     return keepResult(std::move(lines));
+}
+
+// Where generate's lines collect: its output block and each layout's writer are made once, as
+// making them costs many times what one number does.
+struct GeneratedLines {
+    std::string lines;
+    diradez::cli::Output output{diradez::cli::Output::kBlockSize, [this](std::string_view block) { lines += block; }};
+    std::array<std::optional<diradez::cli::NumberWriter>, diradez::kLayoutCount> writers;
+
+    diradez::cli::NumberWriter& writer(diradez::Layout layout) {
+        auto& writer = writers[static_cast<std::size_t>(layout)];
+        if (!writer) writer.emplace(diradez::cli::Format::text, layout, output);
+        return *writer;
+    }
+};
+
+GeneratedLines& generatedLines() {
+    static GeneratedLines instance;
+    return instance;
 }
 
 }  // namespace
@@ -83,13 +104,13 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int layout,
     if (sex > 0) options.sex = sex;
     options.count = count;
     options.unique = unique != 0;
-    std::string lines;
-    diradez::cli::Output output(diradez::cli::Output::kBlockSize, [&](std::string_view block) { lines += block; });
-    diradez::cli::generateNumbers(options, seed, output);
-    output.flush();
+    GeneratedLines& made = generatedLines();
+    made.lines.clear();
+    diradez::cli::generateNumbers(made.writer(options.kind), options, seed);
+    made.output.flush();
     // Lines, not rows: without the last line end.
-    if (!lines.empty()) lines.pop_back();
-    return keepResult(std::move(lines));
+    if (!made.lines.empty()) made.lines.pop_back();
+    return keepResult(made.lines);
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {

@@ -1,11 +1,12 @@
-// Writes the package's diradez.d.ts from its template: the literal unions of the kinds, the
-// layouts and the reasons are read from the built module, which reads them from the rules'
-// identifier table, so the types name exactly what the functions accept.
-// Usage: node write_types.mjs PACKAGE_MODULE TEMPLATE OUTPUT
+// Writes the package's types from their template: the literal unions of the kinds, the layouts
+// and the reasons are read from the built module, which reads them from the rules' identifier
+// table, so the types name exactly what the functions accept. The same text serves import
+// (diradez.d.ts) and require (diradez.d.cts): a type file speaks for one module system only.
+// Usage: node write_types.mjs PACKAGE_MODULE TEMPLATE OUTPUT...
 import { readFileSync, writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
-const [modulePath, templatePath, outputPath] = process.argv.slice(2);
+const [modulePath, templatePath, ...outputPaths] = process.argv.slice(2);
 const { load } = await import(pathToFileURL(modulePath).href);
 const rules = await load();
 const union = (names) => names.map((name) => `'${name}'`).join(' | ');
@@ -20,4 +21,4 @@ for (const [marker, text] of Object.entries(markers)) {
     if (!types.includes(marker)) throw new Error(`${templatePath} has no ${marker}`);
     types = types.replaceAll(marker, text);
 }
-writeFileSync(outputPath, types);
+for (const outputPath of outputPaths) writeFileSync(outputPath, types);

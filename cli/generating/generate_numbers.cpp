@@ -20,9 +20,16 @@ std::optional<std::string> GenerateOptions::countBeyondUnique() const {
 }
 
 void generateNumbers(const GenerateOptions& options, std::uint32_t seed, Output& output, const MadeSoFar& madeSoFar) {
-    const MadeSoFar tell = madeSoFar ? madeSoFar : [](std::uint64_t) {};
     NumberWriter writer(options.format, options.kind, output);
     writer.writeHeader();
+    generateNumbers(writer, options, seed, madeSoFar);
+}
+
+void generateNumbers(NumberWriter& writer,
+                     const GenerateOptions& options,
+                     std::uint32_t seed,
+                     const MadeSoFar& madeSoFar) {
+    const MadeSoFar tell = madeSoFar ? madeSoFar : [](std::uint64_t) {};
     if (!options.unique) {
         for (std::uint64_t first = 0; first < options.count; first += kMadeSoFarStep) {
             tell(first);

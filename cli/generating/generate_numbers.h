@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "generating/generate_options.h"
+#include "generating/number_writer.h"
 #include "output/output.h"
 
 namespace diradez::cli {
@@ -16,6 +17,13 @@ namespace diradez::cli {
 void generateNumbers(const GenerateOptions& options,
                      std::uint32_t seed,
                      Output& output,
+                     const MadeSoFar& madeSoFar = nullptr);
+
+// The same rows, without the CSV header, through a writer of options.format and options.kind
+// that a caller making many small runs keeps (making one costs more than a few numbers).
+void generateNumbers(NumberWriter& writer,
+                     const GenerateOptions& options,
+                     std::uint32_t seed,
                      const MadeSoFar& madeSoFar = nullptr);
 
 }  // namespace diradez::cli

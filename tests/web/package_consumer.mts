@@ -1,6 +1,6 @@
 // A small consumer of the npm package diradez, type-checked by tsc --strict --noEmit in
 // package_test.mjs: what the types must allow, and, under @ts-expect-error, what they must refuse.
-import { load, outcomeCodes, type CheckKind, type Layout, type Reason } from 'diradez';
+import { load, outcomeCodes, type CheckKind, type CheckOptions, type Layout, type Reason } from 'diradez';
 
 const dz = await load();
 
@@ -24,6 +24,17 @@ const regionLetter: string = dz.regions()[0].letter;
 const kinds: readonly CheckKind[] = dz.kinds.check;
 const single: string = dz.singleNumber({ region: null, sex: 2, seed: 1 });
 const batch: string[] = dz.batch({ region: 'A', sex: 1, count: 5, seed: 1 });
+// A kind known only at run time gives either result, told apart by its fields.
+const someKind: CheckKind = dz.kinds.check[1];
+const either = dz.check('A1', { kind: someKind });
+const eitherMessage: string | null = 'message' in either ? either.message : either.kind;
+const someOptions: CheckOptions | undefined = Math.random() < 0.5 ? undefined : { kind: someKind };
+const eitherExplained = dz.checkMany(['A1'], { kind: someKind, explain: true })[0];
+const eitherRegion: string | null = eitherExplained.region;
+const desktopByName: string = dz.check('A1', { kind: 'desktop' }).message;
+const frozen: readonly string[] = Object.freeze(['A1', 'B2']);
+const frozenCodes: Uint8Array = dz.checkCodesInto(frozen, dz.checkCodes(frozen, 'any'));
+const frozenResults = dz.checkMany(frozen, { kind: 'any' });
 
 // @ts-expect-error generate has no kind 'resident'
 dz.generate({ kind: 'resident' });
@@ -41,6 +52,11 @@ dz.check('A1', { kind: 'any' }).reason;
 dz.checkMany('A123456789');
 // @ts-expect-error codes go into a Uint8Array
 dz.checkCodesInto(['A1'], [0]);
+// @ts-expect-error a kind known only at run time may be a layout's, whose result has no message
+either.message.toUpperCase();
+// @ts-expect-error so may options known only at run time
+dz.check('A1', someOptions).message;
 
 console.log(valid, message, verdict, kind, reason, position3, region, layoutVerdict, codes, wrong, numbers);
 console.log(regionLetter, kinds, single, batch, shared);
+console.log(eitherMessage, eitherRegion, desktopByName, frozenCodes, frozenResults);

@@ -32,14 +32,16 @@ const tarball = process.env.DIRADEZ_PACKAGE || path.join(root, `build/wasm/dirad
 let folder;
 let installed;
 let dz;
+let outcomeCodes;
 
 before(async () => {
     folder = mkdtempSync(path.join(os.tmpdir(), 'diradez-package-'));
     writeFileSync(path.join(folder, 'package.json'), '{"private": true}\n');
     execFileSync('npm', ['install', '--offline', '--no-audit', '--no-fund', '--silent', tarball], { cwd: folder });
     installed = path.join(folder, 'node_modules/diradez');
-    ({ load: dz } = await import(pathToFileURL(path.join(installed, 'diradez.mjs')).href));
-    dz = await dz();
+    let load;
+    ({ load, outcomeCodes } = await import(pathToFileURL(path.join(installed, 'diradez.mjs')).href));
+    dz = await load();
 });
 
 after(() => {
@@ -82,9 +84,8 @@ describe('the package', () => {
         assert.equal(manifest.sideEffects, false);
         assert.equal(manifest.types, './diradez.d.ts');
         assert.deepEqual(manifest.exports['.'], {
-            types: './diradez.d.ts',
-            import: './diradez.mjs',
-            require: './diradez.cjs',
+            import: { types: './diradez.d.ts', default: './diradez.mjs' },
+            require: { types: './diradez.d.cts', default: './diradez.cjs' },
         });
         assert.equal(manifest.dependencies, undefined);
         const packed = execFileSync('tar', ['-tzf', tarball], { encoding: 'utf8' }).trim().split('\n').sort();
@@ -92,6 +93,7 @@ describe('the package', () => {
             'package/LICENSE',
             'package/README.md',
             'package/diradez.cjs',
+            'package/diradez.d.cts',
             'package/diradez.d.ts',
             'package/diradez.mjs',
             'package/package.json',
@@ -140,6 +142,86 @@ describe('the package', () => {
             assert.deepEqual([...shared], [...expected, 9, 9], kind);
         }
         assert.deepEqual([...dz.checkCodes([])], []);
+    });
+
+    test('checkCodes and checkCodesInto read each text once, before the module, even where reading one calls the module', () => {
+        // In a fresh module, whose memory the first large generate grows.
+        const script = `
+            const { load } = await import('diradez');
+            const dz = await load();
+            const numbers = dz.generate({ count: 6, seed: 3 });
+            const calls = {
+                generate: () => dz.generate({ count: 1000000, seed: 1 }),
+                checkCodes: () => dz.checkCodes(['B'.repeat(40), 'A1', 'x'], 'any'),
+                checkCodesInto: () => dz.checkCodesInto(['Z'], new Uint8Array(1)),
+            };
+            const results = {};
+            for (const [name, call] of Object.entries(calls)) {
+                let reads = 0;
+                const texts = numbers.slice();
+                Object.defineProperty(texts, 3, { get: () => (reads++, call(), numbers[3]) });
+                const proxy = new Proxy(numbers, { get: (target, key) => (key === '4' && (reads++, call()), target[key]) });
+                results[name] = [[...dz.checkCodes(texts)], [...dz.checkCodesInto(proxy, new Uint8Array(6))], reads];
+            }
+            console.log(JSON.stringify(results));`;
+        const everyCorrect = [[0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0], 2];
+        assert.deepEqual(nodeIn(['--input-type=module', '-e', script]), {
+            generate: everyCorrect,
+            checkCodes: everyCorrect,
+            checkCodesInto: everyCorrect,
+        });
+    });
+
+    test('a text too long to copy whole is checked in pieces, with the answers and the cut message of diradez-cli', (t) => {
+        // Pieces end next to a surrogate pair, a character of three bytes and the 64 KiB a message quotes.
+        const texts = [
+            ...longTexts,
+            `A${'😀'.repeat(40000)}`,
+            `A${'台'.repeat(30000)}`,
+            `A${'9'.repeat(70000)}`,
+            `A${' '.repeat(65534)}5`,
+            `A${' '.repeat(65535)}5`,
+            ' '.repeat(65537),
+            `\uD83D${'x'.repeat(70000)}`,
+        ];
+        for (const kind of [undefined, ...dz.kinds.check]) {
+            if (kind && !cliChecksKind(kind)) {
+                t.diagnostic(`diradez-cli check refuses --kind ${kind}: not compared`);
+                continue;
+            }
+            for (const explain of [false, true]) {
+                const options = { kind, explain };
+                const expected = expectedCheck(texts, options);
+                const many = dz.checkMany(texts, options);
+                for (let i = 0; i < texts.length; i++) {
+                    const name = `${JSON.stringify(options)} ${JSON.stringify(texts[i].slice(0, 12))} of ${texts[i].length} units`;
+                    assert.deepEqual(many[i], expected[i], name);
+                    assert.deepEqual(dz.check(texts[i], options), expected[i], name);
+                }
+                const codes = expected.map((line) => outcomeCodes[line.verdict]);
+                assert.deepEqual([...dz.checkCodes(texts, kind)], codes, JSON.stringify(options));
+            }
+        }
+        // Rounds that end early for their units, numbers between the texts that fill them.
+        const spaced = `A${' '.repeat(59998)}5`;
+        const filling = Array.from({ length: 60 }, (_, i) => (i % 3 === 0 ? 'A123456789' : spaced));
+        assert.deepEqual([...dz.checkCodes(filling)], filling.map((text) => (text === spaced ? 1 : 0)));
+        // More units than the module's memory could ever hold whole.
+        const huge = `A${'9'.repeat(2 ** 28 - 1)}`;
+        const message = `'${'9'.repeat(64 << 10)}...' is not a valid integer value`;
+        assert.deepEqual(dz.check(huge), { input: huge, verdict: 'error', message });
+        assert.deepEqual(dz.check(huge, { kind: 'any', explain: true }), {
+            input: huge,
+            verdict: 'wrong',
+            kind: null,
+            region: null,
+            sex: null,
+            reason: 'length',
+            position2: null,
+            position3: null,
+        });
+        assert.deepEqual([...dz.checkCodes(['A123456789', huge])], [0, 2]);
+        assert.equal(dz.isValid(huge, 'national'), false);
     });
 
     test('generate gives the lines of diradez-cli generate for each kind, region, sex and seed, with and without unique', () => {
@@ -233,7 +315,11 @@ describe('the package', () => {
             [() => dz.batch({ region: 'A', sex: 12, count: 5, seed: 1 }), RangeError, 'Diradez: sex 12 is not 1 or 2'],
             [() => dz.batch({ region: 'any', sex: 1, count: 5, seed: 1 }), RangeError, "Diradez: region 'any' is not a letter A-Z, a name from regions(), or null"],
             [() => dz.singleNumber({ region: 'A', sex: 1, seed: -5 }), RangeError, 'Diradez: seed -5 is not a whole number from 0 to 4294967295'],
-            [() => dz.clockSeed('now'), RangeError, "Diradez: milliseconds 'now' is not a finite number"],
+            [() => dz.singleNumber({ sex: 1, seed: 1 }), RangeError, 'Diradez: region undefined is not a letter A-Z, a name from regions(), or null'],
+            [() => dz.singleNumber({ region: 'any', sex: 1, seed: 1 }), RangeError, "Diradez: region 'any' is not a letter A-Z, a name from regions(), or null"],
+            [() => dz.clockSeed('now'), TypeError, "Diradez: milliseconds must be a number, not 'now'"],
+            [() => dz.clockSeed('5'), TypeError, "Diradez: milliseconds must be a number, not '5'"],
+            [() => dz.clockSeed(Infinity), RangeError, 'Diradez: milliseconds Infinity is not a finite number'],
         ];
         for (const [call, type, message] of refusals) {
             assert.throws(call, (error) => {
@@ -242,6 +328,11 @@ describe('the package', () => {
                 return true;
             });
         }
+        // A wrong text past the first round is met before any code is written.
+        const codes = new Uint8Array(40001).fill(9);
+        const texts = [...Array(40000).fill('A123456789'), 7];
+        assert.throws(() => dz.checkCodesInto(texts, codes), { name: 'TypeError', message: 'Diradez: texts[40000] must be a string, not 7' });
+        assert.ok(codes.every((code) => code === 9));
     });
 
     test('load() rejects, and never throws, where the engine has no WebAssembly', () => {
@@ -255,17 +346,21 @@ describe('the package', () => {
         );
     });
 
-    test('its types hold a consumer under tsc --strict, and refuse wrong kinds, sexes and results', () => {
-        copyFileSync(path.join(import.meta.dirname, 'package_consumer.mts'), path.join(folder, 'consumer.mts'));
-        writeFileSync(
-            path.join(folder, 'tsconfig.json'),
-            JSON.stringify({
-                compilerOptions: { strict: true, noEmit: true, module: 'nodenext', moduleResolution: 'nodenext', target: 'es2022', types: [] },
-                files: ['consumer.mts'],
-            }),
-        );
+    test('its types hold an ES module and a CommonJS consumer under tsc --strict, and refuse wrong kinds, sexes and results', () => {
+        for (const file of ['consumer.mts', 'consumer.cts']) {
+            copyFileSync(path.join(import.meta.dirname, `package_${file}`), path.join(folder, file));
+        }
         const tsc = path.join(import.meta.dirname, 'node_modules/typescript/bin/tsc');
-        const run = spawnSync(process.execPath, [tsc, '--strict', '--noEmit', '-p', folder], { encoding: 'utf8' });
-        assert.equal(run.status, 0, run.stdout + run.stderr);
+        for (const module of ['nodenext', 'node16']) {
+            writeFileSync(
+                path.join(folder, 'tsconfig.json'),
+                JSON.stringify({
+                    compilerOptions: { strict: true, noEmit: true, module, moduleResolution: module, target: 'es2022', types: [] },
+                    files: ['consumer.mts', 'consumer.cts'],
+                }),
+            );
+            const run = spawnSync(process.execPath, [tsc, '--strict', '--noEmit', '-p', folder], { encoding: 'utf8' });
+            assert.equal(run.status, 0, `module ${module}: ${run.stdout}${run.stderr}`);
+        }
     });
 });
