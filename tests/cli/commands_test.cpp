@@ -72,6 +72,7 @@ TEST(Commands, UsageErrorsForTheCommandWord) {
          "diradez-cli: unknown command 'make' (commands: generate, check, regions; see diradez-cli --help)\n"},
         {{"regions", "A"},
          "diradez-cli: regions takes no operand, but was given 'A' (see diradez-cli regions --help)\n"},
+        {{"regions", "-f", "csv"}, "diradez-cli: unknown option '-f' for regions (see diradez-cli regions --help)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
