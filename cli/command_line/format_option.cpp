@@ -9,8 +9,11 @@ Option formatOption(Format& format, const std::array<std::string_view, kFormatCo
     for (std::size_t i = 0; i < kFormatNames.size(); ++i)
         list.push_back({{kFormatNames[i].first, "", meanings[i], kFormatNames[i].second == Format::text},
                         kFormatNames[i].second});
-    return {"--format", "", "F", "{choices}", choicesOf<Format>(list), {}, false,
-            [&format, list](const std::string& value) {
+    return {.name = "--format",
+            .value = "F",
+            .help = "{choices}",
+            .choices = choicesOf<Format>(list),
+            .take = [&format, list](const std::string& value) {
                 format = pickChoice<Format>("--format", list, value, "one of ", ", ");
             }};
 }

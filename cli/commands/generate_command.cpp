@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,14 @@ void generateInChunks(const GenerateOptions& options, std::uint32_t seed, unsign
         }
     });
 }
+
+}  // namespace
+
+unsigned mostGenerateThreads() {
+    return laneCount({.threads = std::numeric_limits<unsigned>::max()});
+}
+
+namespace {
 
 void generate(const GenerateSettings& options, Output& output, Progress& progress) {
     const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
