@@ -55,6 +55,21 @@ TEST(Commands, HelpAndVersion) {
     EXPECT_EQ(runCli({"--version"}).out, "diradez-cli " DIRADEZ_VERSION "\n");
 }
 
+// --help before a command tells what --help after it does; every command's help lists the
+// --help that every command takes.
+TEST(Commands, HelpBeforeACommandDescribesTheCommand) {
+    for (const std::string command : {"generate", "check", "regions"}) {
+        SCOPED_TRACE(command);
+        const std::string help = runCli({command, "--help"}).out;
+        EXPECT_NE(help.find("\n  -h, --help   describe the command\n"), std::string::npos) << help;
+        for (const std::string word : {"--help", "-h", "help"}) {
+            const CliRun run = runCli({word, command});
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.out, help);
+        }
+    }
+}
+
 // After --, -h is a text like any other.
 TEST(Commands, DashHAfterTheSeparatorIsAText) {
     const CliRun run = runCli({"check", "--", "-h"});
@@ -73,6 +88,15 @@ TEST(Commands, UsageErrorsForTheCommandWord) {
         {{"regions", "A"},
          "diradez-cli: regions takes no operand, but was given 'A' (see diradez-cli regions --help)\n"},
         {{"regions", "-f", "csv"}, "diradez-cli: unknown option '-f' for regions (see diradez-cli regions --help)\n"},
+        {{"--help", "extra"},
+         "diradez-cli: unknown command 'extra' (commands: generate, check, regions; see diradez-cli --help)\n"},
+        {{"--version", "extra"}, "diradez-cli: --version takes no operand, but was given 'extra' (see diradez-cli --help)\n"},
+        {{"--help", "generate", "extra"},
+         "diradez-cli: generate takes no operand, but was given 'extra' (see diradez-cli generate --help)\n"},
+        {{"regions", "--help", "extra"},
+         "diradez-cli: regions takes no operand, but was given 'extra' (see diradez-cli regions --help)\n"},
+        {{"generate", "--help", "--count", "x"},
+         "diradez-cli: --count: 'x' is not a whole number from 0 to 18446744073709551615\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
