@@ -131,6 +131,7 @@ CommandTable checkTable(CheckRequest& request) {
                      settings.kind = pickChoice<Kind>("--kind", kindChoices(), value, "one of ", ", ");
                  }},
             formatOption(settings.format, {}),
+            bomOption(request.bom),
             {.name = "--explain",
              .help = "add what the text's characters mean: the region's list text and what position 2 means; with "
                      "a kind other than desktop also the sex, the reason for wrong (length, region-letter, "

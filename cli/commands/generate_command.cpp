@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command_line/command_line.h"
+#include "command_line/format_option.h"
 #include "command_line/usage_error.h"
 #include "commands/generate_table.h"
 #include "diradez/clock.h"
@@ -70,12 +71,14 @@ void generate(const GenerateSettings& options, Output& output, Progress& progres
 int runGenerate(std::vector<std::string> arguments) {
     GenerateSettings options;
     if (!readCommandLine(generateTable(options), std::move(arguments))) return 0;
+    checkBom(options.bom, options.run.format);
     if (options.run.unique) {
         if (const std::optional<std::string> why = options.run.countBeyondUnique())
             throw UsageError("--unique: --count " + std::to_string(options.run.count) + " " + *why);
     }
 
     Output output = standardOutput();
+    if (options.bom) output.append(kByteOrderMark);
     Progress progress =
         options.progress ? Progress::ofCount("generate", "number", options.run.count) : Progress::off();
     generate(options, output, progress);

@@ -150,6 +150,7 @@ CommandTable generateTable(GenerateSettings& settings) {
             formatOption(run.format, {"one number per line",
                                       "a header id,region,sex then rows such as A123456789,A,male",
                                       R"({"id":"A123456789","region":"A","sex":"male"} per line)"}),
+            bomOption(settings.bom),
             {.name = "--threads",
              .value = "N",
              .help = "{range} threads make the numbers (default one per core, at most " +

@@ -70,6 +70,48 @@ TEST(Commands, HelpBeforeACommandDescribesTheCommand) {
     }
 }
 
+// --bom puts one UTF-8 byte order mark before a command's CSV and changes nothing else, on
+// every path: several threads making numbers, a file checked on several threads, operands.
+TEST(Commands, BomStartsCsvOnce) {
+    const std::string numbers = runCli({"generate", "--seed", "5", "--count", "150000"}).out;
+    struct {
+        std::vector<std::string> arguments;
+        std::string input;
+    } cases[] = {
+        {{"regions"}, ""},
+        {{"generate", "--seed", "7", "--count", "100000", "--threads", "4"}, ""},
+        {{"generate", "--seed", "7", "--count", "3", "--unique", "--kind", "resident-old"}, ""},
+        {{"check", "--threads", "4"}, numbers},
+        {{"check", "--kind", "any", "--explain", "A123456789", "=1"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+        const CliRun plain = runCli(c.arguments, {"--format", "csv"}, c.input);
+        const CliRun marked = runCli(c.arguments, {"--format", "csv", "--bom"}, c.input);
+        EXPECT_EQ(marked.exitCode, plain.exitCode);
+        EXPECT_TRUE(marked.out == "\xEF\xBB\xBF" + plain.out) << marked.out.substr(0, 80);
+        EXPECT_EQ(marked.err, "");
+    }
+}
+
+TEST(Commands, BomWithoutCsvIsAUsageError) {
+    struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"regions", "--bom"}, "diradez-cli: --bom goes with --format csv only, but the format is text\n"},
+        {{"generate", "--bom", "--format", "json"},
+         "diradez-cli: --bom goes with --format csv only, but the format is json\n"},
+        {{"check", "--format=text", "--bom", "A123456789"},
+         "diradez-cli: --bom goes with --format csv only, but the format is text\n"},
+        {{"check", "--bom=yes", "--format=csv"}, "diradez-cli: --bom takes no value, but was given '--bom=yes'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        expectUsageError(runCli(c.arguments, "A123456789\n"), c.message);
+    }
+}
+
 // After --, -h is a text like any other.
 TEST(Commands, DashHAfterTheSeparatorIsAText) {
     const CliRun run = runCli({"check", "--", "-h"});
