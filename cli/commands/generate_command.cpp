@@ -55,8 +55,7 @@ unsigned mostGenerateThreads() {
 
 namespace {
 
-void generate(const GenerateSettings& options, Output& output, Progress& progress) {
-    const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
+void generate(const GenerateSettings& options, std::uint32_t seed, Output& output, Progress& progress) {
     if (options.run.unique) {
         generateNumbers(options.run, seed, output, [&](std::uint64_t made) { progress.update(made); });
         return;
@@ -81,9 +80,11 @@ int runGenerate(std::vector<std::string> arguments) {
     if (options.bom) output.append(kByteOrderMark);
     Progress progress =
         options.progress ? Progress::ofCount("generate", "number", options.run.count) : Progress::off();
-    generate(options, output, progress);
+    const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
+    generate(options, seed, output, progress);
     output.flush();
-    progress.finish(options.run.count);
+    // A seed the run chose is told, so that the run can be made again.
+    progress.finish(options.run.count, options.seed ? "" : "--seed " + std::to_string(seed));
     return 0;
 }
 

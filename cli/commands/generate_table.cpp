@@ -162,7 +162,8 @@ CommandTable generateTable(GenerateSettings& settings) {
              .takeNumber = [&](std::uint64_t value) { settings.threads = static_cast<unsigned>(value); }},
             {.name = "--progress",
              .help = "show how far the run is on standard error, a few times a second: numbers made, rate, share "
-                     "done and time left; then a summary line",
+                     "done and time left; then a summary line, which without --seed names the seed that makes the "
+                     "same numbers again",
              .take = [&](const std::string&) { settings.progress = true; }},
         },
     };
