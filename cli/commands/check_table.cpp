@@ -81,7 +81,8 @@ Examples, each followed by what it writes:
   diradez-cli check A123456789
       A123456789<tab>correct
   diradez-cli check --kind any A123456789
-      A123456789<tab>correct<tab>national
+      A123456789<tab>correct<tab>)" +
+           example("A123456789") + R"(
   diradez-cli check --kind )" +
            example("A800000014") + R"( A800000014
       A800000014<tab>correct<tab>)" +
@@ -89,7 +90,8 @@ Examples, each followed by what it writes:
   diradez-cli check --kind resident AB12345677
       AB12345677<tab>correct<tab>)" +
            example("AB12345677") + R"(
-  diradez-cli check --kind national AD00000005
+  diradez-cli check --kind )" +
+           example("A123456789") + R"( AD00000005
       AD00000005<tab>wrong<tab>)" +
            example("AD00000005");
 }
