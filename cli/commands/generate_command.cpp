@@ -47,14 +47,6 @@ void generateInChunks(const GenerateOptions& options, std::uint32_t seed, unsign
     });
 }
 
-}  // namespace
-
-unsigned mostGenerateThreads() {
-    return laneCount({.threads = std::numeric_limits<unsigned>::max()});
-}
-
-namespace {
-
 void generate(const GenerateSettings& options, std::uint32_t seed, Output& output, Progress& progress) {
     if (options.run.unique) {
         generateNumbers(options.run, seed, output, [&](std::uint64_t made) { progress.update(made); });
@@ -66,6 +58,11 @@ void generate(const GenerateSettings& options, std::uint32_t seed, Output& outpu
 }
 
 }  // namespace
+
+// The chunks' jobs are of the default settings but their thread count (see generateInChunks).
+unsigned mostGenerateThreads() {
+    return laneCount({.threads = std::numeric_limits<unsigned>::max()});
+}
 
 int runGenerate(std::vector<std::string> arguments) {
     GenerateSettings options;
