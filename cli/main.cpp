@@ -13,25 +13,38 @@
 namespace diradez::cli {
 namespace {
 
+const ProgramCommand& commandNamed(const std::string& word) {
+    std::string names;
+    for (const ProgramCommand& command : programTable().commands) {
+        if (word == command.name) return command;
+        names += (names.empty() ? "" : ", ") + std::string(command.name);
+    }
+    throw UsageError("unknown command '" + word + "' (commands: " + names + "; see diradez-cli --help)");
+}
+
 int run(std::vector<std::string> arguments) {
     if (arguments.empty()) throw UsageError("no command given (see diradez-cli --help)");
     const std::string word = arguments.front();
     arguments.erase(arguments.begin());
-    const ProgramTable& program = programTable();
-    for (const Option& option : program.options) {
+    for (const Option& option : programTable().options) {
         // "help" is taken as --help too, as a user new to options may type it.
-        if (word == option.name || (!option.shortName.empty() && word == option.shortName) ||
-            (word == "help" && option.name == "--help")) {
-            option.take({});
-            return 0;
+        const bool help = option.name == "--help";
+        if (word != option.name && (option.shortName.empty() || word != option.shortName) && !(help && word == "help"))
+            continue;
+        if (help && !arguments.empty()) {
+            // --help generate asks for what generate --help tells.
+            const ProgramCommand& command = commandNamed(arguments.front());
+            arguments.front() = "--help";
+            return command.run(std::move(arguments));
         }
+        if (!arguments.empty()) {
+            throw UsageError(std::string(option.name) + " takes no operand, but was given '" + arguments.front() +
+                             "' (see diradez-cli --help)");
+        }
+        option.take({});
+        return 0;
     }
-    std::string names;
-    for (const ProgramCommand& command : program.commands) {
-        if (word == command.name) return command.run(std::move(arguments));
-        names += (names.empty() ? "" : ", ") + std::string(command.name);
-    }
-    throw UsageError("unknown command '" + word + "' (commands: " + names + "; see diradez-cli --help)");
+    return commandNamed(word).run(std::move(arguments));
 }
 
 void report(std::string_view message) {

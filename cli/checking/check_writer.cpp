@@ -14,7 +14,7 @@ enum : std::size_t { kInput, kVerdict, kMessage, kRegion, kPositionTwo };
 std::vector<Column> columnsOf(bool explain) {
     const auto& names = kDesktopFieldNames;
     std::vector<Column> columns{{names[kInput]}, {names[kVerdict]}, {names[kMessage]}};
-    if (explain) columns.insert(columns.end(), {{names[kRegion], "no region"}, {names[kPositionTwo]}});
+    if (explain) columns.insert(columns.end(), {{names[kRegion]}, {names[kPositionTwo]}});
     return columns;
 }
 

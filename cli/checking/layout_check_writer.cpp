@@ -12,7 +12,7 @@ std::vector<Column> columnsOf(bool explain) {
     const auto& names = kLayoutFieldNames;
     std::vector<Column> columns{{names[kInput]}, {names[kVerdict]}, {names[kKind]}};
     if (explain) {
-        columns.insert(columns.end(), {{names[kRegion], "no region"},
+        columns.insert(columns.end(), {{names[kRegion]},
                                        {names[kSex]},
                                        {names[kReason]},
                                        {names[kPositionTwo]},

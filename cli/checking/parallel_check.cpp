@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -16,6 +17,17 @@ namespace diradez::cli {
 namespace {
 
 constexpr std::size_t kOutputBlock = std::size_t{2} << 20;
+
+// The jobs of a check of pieces of this size, but for where their blocks go.
+OrderedJobsSettings jobsOf(unsigned threads, std::size_t pieceSize) {
+    OrderedJobsSettings jobs;
+    jobs.threads = threads;
+    jobs.outputBlock = kOutputBlock;
+    // A thread's piece, and the reader it makes for a line longer than a piece.
+    jobs.laneMemory = pieceSize + LineReader::kBlockSize + LineReader::kChunkSize + LineReader::kBlockSize +
+                      LineReader::kWholeLineLimit;
+    return jobs;
+}
 
 // Mostly a piece's last line end is in its last few KiB.
 std::size_t pieceTailOf(std::size_t pieceSize) {
@@ -87,12 +99,7 @@ private:
 };
 
 ParallelCheckResult ParallelCheck::run(unsigned threads, const Output::Destination& destination) {
-    OrderedJobsSettings jobs;
-    jobs.threads = threads;
-    jobs.outputBlock = kOutputBlock;
-    // A thread's piece, and the reader it makes for a line longer than a piece.
-    jobs.laneMemory = pieceSize_ + LineReader::kBlockSize + LineReader::kChunkSize + LineReader::kBlockSize +
-                      LineReader::kWholeLineLimit;
+    OrderedJobsSettings jobs = jobsOf(threads, pieceSize_);
     jobs.destination = destination;
     runOrderedJobs(std::move(jobs), [this](JobLane& lane) { work(lane); });
     return {allCorrect_, next_};
@@ -173,6 +180,10 @@ std::uint64_t ParallelCheck::endOfLongLine(char* piece, std::uint64_t from) cons
 }
 
 }  // namespace
+
+unsigned mostParallelCheckThreads() {
+    return laneCount(jobsOf(std::numeric_limits<unsigned>::max(), ParallelCheckSettings{}.pieceSize));
+}
 
 unsigned parallelCheckThreads(std::uint64_t length, const ParallelCheckSettings& settings) {
     return length >= 4 * std::uint64_t{settings.pieceSize} ? settings.threads : 1;

@@ -28,6 +28,10 @@ struct ParallelCheckSettings {
 // they hold too few pieces to share, and the streaming reader does better.
 unsigned parallelCheckThreads(std::uint64_t length, const ParallelCheckSettings& settings);
 
+// The most threads a check of standard input takes, however many are asked for: as many as
+// the bounded total holds (see laneCount).
+unsigned mostParallelCheckThreads();
+
 struct ParallelCheckResult {
     bool allCorrect = true;
     std::uint64_t end = 0;  // where the input ended

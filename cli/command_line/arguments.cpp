@@ -52,7 +52,10 @@ void Arguments::rejectOption() const {
 }
 
 void Arguments::rejectOperand() const {
-    throw UsageError(command_ + " takes no operand, but was given '" + list_[next_] + "' (see diradez-cli " + command_ +
+    // Where no operand is taken, -c can only be a mistyped option; after -- it is what it is.
+    const std::string& argument = list_[next_];
+    if (!operandsOnly_ && argument.size() > 1 && argument.front() == '-') rejectOption();
+    throw UsageError(command_ + " takes no operand, but was given '" + argument + "' (see diradez-cli " + command_ +
                      " --help)");
 }
 

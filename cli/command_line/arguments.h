@@ -34,7 +34,8 @@ public:
     // UsageError for the current option, which this command does not know.
     [[noreturn]] void rejectOption() const;
 
-    // UsageError for the current operand, where this command takes none.
+    // UsageError for the current operand, where this command takes none; one that starts with
+    // a dash (-c) is refused as an unknown option.
     [[noreturn]] void rejectOperand() const;
 
 private:

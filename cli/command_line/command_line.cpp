@@ -2,11 +2,14 @@
 
 #include "command_line/arguments.h"
 #include "command_line/help_text.h"
+#include "command_line/whole_number.h"
 #include "output/standard_output.h"
 
 namespace diradez::cli {
 
 bool readCommandLine(const CommandTable& table, std::vector<std::string> arguments) {
+    bool helpAsked = false;
+    const std::vector<Option> options = commandOptions(table, [&] { helpAsked = true; });
     for (Arguments args(std::string(table.name), std::move(arguments)); !args.done();) {
         if (!args.atOption()) {
             if (table.operandList == nullptr) args.rejectOperand();
@@ -14,24 +17,25 @@ bool readCommandLine(const CommandTable& table, std::vector<std::string> argumen
             continue;
         }
         const std::string_view name = args.optionName();
-        if (name == "--help" || name == "-h") {
-            args.takeFlag();
-            print(commandHelp(table));
-            return false;
-        }
         const Option* option = nullptr;
-        for (const Option& candidate : table.options) {
-            if (candidate.name == name) option = &candidate;
+        for (const Option& candidate : options) {
+            if (candidate.name == name || (!candidate.shortName.empty() && candidate.shortName == name))
+                option = &candidate;
         }
         if (option == nullptr) args.rejectOption();
         if (option->isFlag()) {
             args.takeFlag();
             option->take({});
+        } else if (option->range) {
+            const std::string value = args.takeValue();
+            option->takeNumber(parseWholeNumber(option->name, value, option->range->min, option->range->max));
         } else {
             option->take(args.takeValue());
         }
     }
-    return true;
+    // The whole line is read first, so that a mistake beside --help is still told.
+    if (helpAsked) print(commandHelp(table));
+    return !helpAsked;
 }
 
 }  // namespace diradez::cli

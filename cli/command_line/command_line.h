@@ -1,5 +1,5 @@
-// A command's command line in one pass, read by the command's table: --help (or -h), which
-// every command takes, and the command's own options, each with what to do with its value.
+// A command's command line in one pass, read by the command's table: its own options, each
+// with what to do with its value, and --help (or -h), which every command takes.
 #pragma once
 
 #include <string>
@@ -9,9 +9,10 @@
 
 namespace diradez::cli {
 
-// Reads the arguments. Returns false when --help or -h was given and the help printed: the
-// command then has nothing more to do. UsageError for an unknown option, a value missing or
-// given to a flag, or an operand the command does not take.
+// Reads the arguments, all of them. Returns false when --help or -h was among them and the
+// help printed: the command then has nothing more to do. UsageError for an unknown option, a
+// value missing or given to a flag, a number out of its option's range, or an operand the
+// command does not take.
 bool readCommandLine(const CommandTable& table, std::vector<std::string> arguments);
 
 }  // namespace diradez::cli

@@ -80,9 +80,10 @@ std::string listEntry(std::string_view name, std::size_t column, std::string_vie
     return fill(text, head, indent);
 }
 
-std::string optionLabel(const Option& option) {
+// "--kind K"; in the option list, "-h, --help" for an option with a short name too.
+std::string optionLabel(const Option& option, bool withShortName) {
     std::string label;
-    if (!option.shortName.empty()) label = std::string(option.shortName) + ", ";
+    if (withShortName && !option.shortName.empty()) label = std::string(option.shortName) + ", ";
     label += option.name;
     if (!option.isFlag()) label.append(" ").append(option.value);
     return label;
@@ -91,7 +92,7 @@ std::string optionLabel(const Option& option) {
 std::string optionList(const std::vector<Option>& options) {
     std::string list;
     for (const Option& option : options)
-        list += listEntry(optionLabel(option), kOptionHelpColumn, optionHelp(option, {identity, identity}));
+        list += listEntry(optionLabel(option, true), kOptionHelpColumn, optionHelp(option, {identity, identity}));
     return list;
 }
 
@@ -133,7 +134,8 @@ std::size_t displayWidth(std::string_view text) {
 }
 
 std::string optionHelp(const Option& option, const TextStyle& style) {
-    constexpr std::string_view kMark = "{choices}";
+    constexpr std::string_view kChoices = "{choices}";
+    constexpr std::string_view kRange = "{range}";
     bool anyMeaning = false;
     for (const Choice& choice : option.choices)
         anyMeaning = anyMeaning || !choice.meaning.empty();
@@ -147,20 +149,36 @@ std::string optionHelp(const Option& option, const TextStyle& style) {
         if (choice.isDefault) choices += style.plain(" (the default)");
         if (!choice.meaning.empty()) choices += style.plain(": ") + style.plain(choice.meaning);
     }
-    const std::string_view help = option.help;
-    const std::size_t mark = help.find(kMark);
-    if (mark == std::string_view::npos) return style.plain(help);
-    return style.plain(help.substr(0, mark)) + choices + style.plain(help.substr(mark + kMark.size()));
+    std::string range;
+    if (option.range) range = std::to_string(option.range->min) + " to " + std::to_string(option.range->max);
+    std::string out;
+    std::string_view help = option.help;
+    for (std::size_t mark; (mark = help.find('{')) != std::string_view::npos;) {
+        out += style.plain(help.substr(0, mark));
+        help.remove_prefix(mark);
+        if (help.starts_with(kChoices)) {
+            out += choices;
+            help.remove_prefix(kChoices.size());
+        } else if (help.starts_with(kRange)) {
+            out += style.plain(range);
+            help.remove_prefix(kRange.size());
+        } else {
+            out += style.plain(help.substr(0, 1));
+            help.remove_prefix(1);
+        }
+    }
+    return out + style.plain(help);
 }
 
 std::string commandHelp(const CommandTable& command) {
     const std::string lead = "Usage: diradez-cli " + std::string(command.name) + " ";
+    const std::vector<Option> options = commandOptions(command);
     std::vector<std::string> usage;
-    for (const Option& option : command.options)
-        usage.push_back(std::string("[").append(optionLabel(option)).append("]"));
+    for (const Option& option : options)
+        usage.push_back(std::string("[").append(optionLabel(option, false)).append("]"));
     if (!command.operands.empty()) usage.push_back(std::string("[").append(command.operands).append("]"));
     return fillWords(usage, lead, std::string(displayWidth(lead), ' ')) + section(command.about) + "\n" +
-           optionList(command.options) + section(command.details);
+           optionList(options) + section(command.details);
 }
 
 std::string programHelp(const ProgramTable& program) {

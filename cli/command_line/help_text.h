@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "command_line/option_table.h"
-#include "command_line/option_table.h"
 
 namespace diradez::cli {
 
@@ -17,7 +16,8 @@ struct TextStyle {
     std::function<std::string(std::string_view)> literal;
 };
 
-// The option's help paragraph with {choices} replaced by its choices, in the style given.
+// The option's help paragraph with {choices} replaced by its choices and {range} by its
+// range ("1 to 256"), in the style given.
 std::string optionHelp(const Option& option, const TextStyle& style);
 
 // Columns a UTF-8 text takes on a terminal: two for a wide East Asian character.

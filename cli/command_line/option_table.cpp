@@ -2,6 +2,17 @@
 
 namespace diradez::cli {
 
+std::vector<Option> commandOptions(const CommandTable& command, std::function<void()> onHelp) {
+    std::vector<Option> options = command.options;
+    options.push_back({.name = "--help",
+                       .shortName = "-h",
+                       .help = "describe the command",
+                       .take = [onHelp = std::move(onHelp)](const std::string&) {
+                           if (onHelp) onHelp();
+                       }});
+    return options;
+}
+
 std::string wordsOf(std::span<const Choice> choices, std::string_view lastSeparator) {
     std::vector<std::string_view> words;
     for (const Choice& choice : choices) {

@@ -10,21 +10,19 @@ std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, 
     std::uint64_t number = 0;
     bool valid = !value.empty();
     for (char c : value) {
-        if (c < '0' || c > '9' || number > (max - static_cast<std::uint64_t>(c - '0')) / 10) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        // number * 10 + digit <= max, asked without overflow.
+        if (c < '0' || c > '9' || digit > max || number > (max - digit) / 10) {
             valid = false;
             break;
         }
-        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+        number = number * 10 + digit;
     }
     if (!valid || number < min) {
         throw UsageError(std::string(option) + ": '" + std::string(value) + "' is not a whole number from " +
                          std::to_string(min) + " to " + std::to_string(max));
     }
     return number;
-}
-
-unsigned parseThreads(std::string_view value) {
-    return static_cast<unsigned>(parseWholeNumber("--threads", value, 1, kMostThreads));
 }
 
 }  // namespace diradez::cli

@@ -9,10 +9,8 @@ namespace diradez::cli {
 // Digits only, from min to max; UsageError naming the option otherwise.
 std::uint64_t parseWholeNumber(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max);
 
-// Most threads --threads takes: more only cost memory, an output block each.
+// Most threads --threads takes. A run starts fewer than that, as many as its memory bound
+// holds; more would only wait for the disk.
 inline constexpr unsigned kMostThreads = 256;
-
-// --threads: 1 to kMostThreads.
-unsigned parseThreads(std::string_view value);
 
 }  // namespace diradez::cli

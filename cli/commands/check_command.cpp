@@ -6,6 +6,7 @@
 #include "checking/check_settings.h"
 #include "checking/parallel_check.h"
 #include "command_line/command_line.h"
+#include "command_line/format_option.h"
 #include "commands/check_table.h"
 #include "input/input_source.h"
 #include "input/line_reader.h"
@@ -19,14 +20,15 @@ namespace {
 
 // Writes the verdict of every text, or of every line of standard input, and returns the exit
 // code.
-int check(const CheckSettings& settings,
-          const std::vector<std::string>& texts,
-          std::optional<unsigned> threads,
-          bool showProgress) {
+int check(const CheckRequest& request) {
+    const CheckSettings& settings = request.settings;
+    const std::vector<std::string>& texts = request.texts;
+    const std::optional<unsigned> threads = request.threads;
     if (texts.empty() && inputIsOutput())
         throw std::runtime_error("standard input and standard output are the same file; write the verdicts to another");
     Output output = standardOutput();
-    Progress progress = !showProgress   ? Progress::off()
+    if (request.bom) output.append(kByteOrderMark);
+    Progress progress = !request.progress ? Progress::off()
                         : texts.empty() ? Progress::ofInput("check", "line")
                                         : Progress::ofCount("check", "text", texts.size());
     return withCheckWriter(settings, output, [&](auto& writer) {
@@ -65,7 +67,8 @@ int check(const CheckSettings& settings,
 int runCheck(std::vector<std::string> arguments) {
     CheckRequest request;
     if (!readCommandLine(checkTable(request), std::move(arguments))) return 0;
-    return check(request.settings, request.texts, request.threads, request.progress);
+    checkBom(request.bom, request.settings.format);
+    return check(request);
 }
 
 }  // namespace diradez::cli

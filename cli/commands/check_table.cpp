@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "checking/parallel_check.h"
 #include "command_line/format_option.h"
 #include "command_line/whole_number.h"
 #include "commands/help_examples.h"
 #include "diradez/identifier_table.h"
+#include "parallel/ordered_jobs.h"
 
 namespace diradez::cli {
 namespace {
@@ -80,7 +82,8 @@ Examples, each followed by what it writes:
   diradez-cli check A123456789
       A123456789<tab>correct
   diradez-cli check --kind any A123456789
-      A123456789<tab>correct<tab>national
+      A123456789<tab>correct<tab>)" +
+           example("A123456789") + R"(
   diradez-cli check --kind )" +
            example("A800000014") + R"( A800000014
       A800000014<tab>correct<tab>)" +
@@ -88,7 +91,8 @@ Examples, each followed by what it writes:
   diradez-cli check --kind resident AB12345677
       AB12345677<tab>correct<tab>)" +
            example("AB12345677") + R"(
-  diradez-cli check --kind national AD00000005
+  diradez-cli check --kind )" +
+           example("A123456789") + R"( AD00000005
       AD00000005<tab>wrong<tab>)" +
            example("AD00000005");
 }
@@ -121,26 +125,36 @@ CommandTable checkTable(CheckRequest& request) {
         detailsText(),
         "TEXT...",
         {
-            {"--kind", "", "K", "what counts as correct: {choices}", choicesOf<Kind>(kindChoices()), {}, false,
-             [&](const std::string& value) {
-                 settings.kind = pickChoice<Kind>("--kind", kindChoices(), value, "one of ", ", ");
-             }},
+            {.name = "--kind",
+             .value = "K",
+             .help = "what counts as correct: {choices}",
+             .choices = choicesOf<Kind>(kindChoices()),
+             .take =
+                 [&](const std::string& value) {
+                     settings.kind = pickChoice<Kind>("--kind", kindChoices(), value, "one of ", ", ");
+                 }},
             formatOption(settings.format, {}),
-            {"--explain", "", "",
-             "add what the text's characters mean: the region's list text and what position 2 means; with a "
-             "kind other than desktop also the sex, the reason for wrong (length, region-letter, "
-             "second-character, non-digit or check-digit) and what position 3 is",
-             {}, {}, false,
-             [&](const std::string&) { settings.explain = true; }},
-            {"--threads", "", "N",
-             "how many threads share standard input that is a regular file, 1 to 256 (default one per core, at "
-             "most 4); 1 reads it as it comes, as a pipe is read. The output is the same for any N",
-             {}, {}, false, [&](const std::string& value) { request.threads = parseThreads(value); }},
-            {"--progress", "", "",
-             "show how far the run is on standard error, a few times a second: texts checked, rate and, when "
-             "standard input is a file, the share read and the time left; then a summary line. A file is then "
-             "checked on one core, as it is read.",
-             {}, {}, false, [&](const std::string&) { request.progress = true; }},
+            bomOption(request.bom),
+            {.name = "--explain",
+             .help = "add what the text's characters mean: the region's list text and what position 2 means; with "
+                     "a kind other than desktop also the sex, the reason for wrong (length, region-letter, "
+                     "second-character, non-digit or check-digit) and what position 3 is",
+             .take = [&](const std::string&) { settings.explain = true; }},
+            {.name = "--threads",
+             .value = "N",
+             .help = "how many threads share standard input that is a regular file, {range} (default one per "
+                     "core, at most " +
+                     std::to_string(kDefaultMostThreads) + "; a run starts at most " +
+                     std::to_string(mostParallelCheckThreads()) +
+                     ", as many as its memory bound holds); 1 reads it as it comes, as a pipe is read. The output "
+                     "is the same for any N",
+             .range = Range{1, kMostThreads},
+             .takeNumber = [&](std::uint64_t value) { request.threads = static_cast<unsigned>(value); }},
+            {.name = "--progress",
+             .help = "show how far the run is on standard error, a few times a second: texts checked, rate and, "
+                     "when standard input is a file, the share read and the time left; then a summary line. A "
+                     "file is then checked on one core, as it is read.",
+             .take = [&](const std::string&) { request.progress = true; }},
         },
         &request.texts,
     };

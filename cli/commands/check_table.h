@@ -14,6 +14,7 @@ namespace diradez::cli {
 struct CheckRequest {
     CheckSettings settings;
     bool progress = false;
+    bool bom = false;  // a byte order mark before CSV
     std::optional<unsigned> threads;  // nothing: one per core, at most a few
     std::vector<std::string> texts;  // the operands; none: standard input
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "command_line/command_line.h"
+#include "command_line/format_option.h"
 #include "command_line/usage_error.h"
 #include "commands/generate_table.h"
 #include "diradez/clock.h"
@@ -45,8 +47,7 @@ void generateInChunks(const GenerateOptions& options, std::uint32_t seed, unsign
     });
 }
 
-void generate(const GenerateSettings& options, Output& output, Progress& progress) {
-    const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
+void generate(const GenerateSettings& options, std::uint32_t seed, Output& output, Progress& progress) {
     if (options.run.unique) {
         generateNumbers(options.run, seed, output, [&](std::uint64_t made) { progress.update(made); });
         return;
@@ -58,20 +59,29 @@ void generate(const GenerateSettings& options, Output& output, Progress& progres
 
 }  // namespace
 
+// The chunks' jobs are of the default settings but their thread count (see generateInChunks).
+unsigned mostGenerateThreads() {
+    return laneCount({.threads = std::numeric_limits<unsigned>::max()});
+}
+
 int runGenerate(std::vector<std::string> arguments) {
     GenerateSettings options;
     if (!readCommandLine(generateTable(options), std::move(arguments))) return 0;
+    checkBom(options.bom, options.run.format);
     if (options.run.unique) {
         if (const std::optional<std::string> why = options.run.countBeyondUnique())
             throw UsageError("--unique: --count " + std::to_string(options.run.count) + " " + *why);
     }
 
     Output output = standardOutput();
+    if (options.bom) output.append(kByteOrderMark);
     Progress progress =
         options.progress ? Progress::ofCount("generate", "number", options.run.count) : Progress::off();
-    generate(options, output, progress);
+    const std::uint32_t seed = options.seed ? *options.seed : subSecondSeed();
+    generate(options, seed, output, progress);
     output.flush();
-    progress.finish(options.run.count);
+    // A seed the run chose is told, so that the run can be made again.
+    progress.finish(options.run.count, options.seed ? "" : "--seed " + std::to_string(seed));
     return 0;
 }
 

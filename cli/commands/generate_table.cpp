@@ -1,15 +1,18 @@
 #include "commands/generate_table.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "command_line/format_option.h"
 #include "command_line/usage_error.h"
 #include "command_line/whole_number.h"
+#include "commands/generate_command.h"
 #include "commands/help_examples.h"
 #include "diradez/choice.h"
 #include "diradez/identifier_table.h"
 #include "diradez/region.h"
+#include "parallel/ordered_jobs.h"
 
 namespace diradez::cli {
 namespace {
@@ -109,38 +112,59 @@ CommandTable generateTable(GenerateSettings& settings) {
         detailsText(),
         "",
         {
-            {"--kind", "", "K", "{choices}", choicesOf<Layout>(kindChoices()), {}, false,
-             [&](const std::string& value) {
-                 run.kind = pickChoice<Layout>("--kind", kindChoices(), value, "one of ", ", ");
-             }},
-            {"--region", "", "L", "a letter A-Z (either case), a list text from 'diradez-cli regions', or {choices}",
-             kRegionChoices, regionLetters(), true,
-             [&](const std::string& value) { run.region = parseRegion(value); }},
-            {"--sex", "", "S", "{choices}", sexChoices(), {}, false,
-             [&](const std::string& value) { run.sex = parseSex(value); }},
-            {"--count", "", "N", "how many numbers (default 1)", {}, {}, false,
-             [&](const std::string& value) { run.count = parseWholeNumber("--count", value, 0, UINT64_MAX); }},
-            {"--seed", "", "N",
-             "0 to 4294967295: the same seed always gives the same numbers. With a fixed region and sex they are "
-             "exactly the desktop tool's batch for that seed. Without it the seed comes from a clock finer than a "
-             "second.",
-             {}, {}, false,
-             [&](const std::string& value) {
-                 settings.seed = static_cast<std::uint32_t>(parseWholeNumber("--seed", value, 0, UINT32_MAX));
-             }},
-            {"--unique", "", "", "never repeat a number; asking for more than exist is an error", {}, {}, false,
-             [&](const std::string&) { run.unique = true; }},
+            {.name = "--kind",
+             .value = "K",
+             .help = "{choices}",
+             .choices = choicesOf<Layout>(kindChoices()),
+             .take =
+                 [&](const std::string& value) {
+                     run.kind = pickChoice<Layout>("--kind", kindChoices(), value, "one of ", ", ");
+                 }},
+            {.name = "--region",
+             .value = "L",
+             .help = "a letter A-Z (either case), a list text from 'diradez-cli regions', or {choices}",
+             .choices = kRegionChoices,
+             .moreWords = regionLetters(),
+             .eitherCase = true,
+             .take = [&](const std::string& value) { run.region = parseRegion(value); }},
+            {.name = "--sex",
+             .value = "S",
+             .help = "{choices}",
+             .choices = sexChoices(),
+             .take = [&](const std::string& value) { run.sex = parseSex(value); }},
+            {.name = "--count",
+             .value = "N",
+             .help = "how many numbers, {range} (default 1); with --unique at most as many as exist",
+             .range = Range{0, std::numeric_limits<std::uint64_t>::max()},
+             .takeNumber = [&](std::uint64_t value) { run.count = value; }},
+            {.name = "--seed",
+             .value = "N",
+             .help = "{range}: the same seed always gives the same numbers. With a fixed region and sex they are "
+                     "exactly the desktop tool's batch for that seed. Without it the seed comes from a clock finer "
+                     "than a second.",
+             .range = Range{0, std::numeric_limits<std::uint32_t>::max()},
+             .takeNumber = [&](std::uint64_t value) { settings.seed = static_cast<std::uint32_t>(value); }},
+            {.name = "--unique",
+             .help = "never repeat a number; asking for more than exist is an error",
+             .take = [&](const std::string&) { run.unique = true; }},
             formatOption(run.format, {"one number per line",
                                       "a header id,region,sex then rows such as A123456789,A,male",
                                       R"({"id":"A123456789","region":"A","sex":"male"} per line)"}),
-            {"--threads", "", "N",
-             "1 to 256 threads make the numbers (default one per core, at most 4); 1 makes them on one thread. The "
-             "numbers are the same for any N. --unique always makes them on one thread",
-             {}, {}, false, [&](const std::string& value) { settings.threads = parseThreads(value); }},
-            {"--progress", "", "",
-             "show how far the run is on standard error, a few times a second: numbers made, rate, share done and "
-             "time left; then a summary line",
-             {}, {}, false, [&](const std::string&) { settings.progress = true; }},
+            bomOption(settings.bom),
+            {.name = "--threads",
+             .value = "N",
+             .help = "{range} threads make the numbers (default one per core, at most " +
+                     std::to_string(kDefaultMostThreads) + "; a run starts at most " +
+                     std::to_string(mostGenerateThreads()) +
+                     ", as many as its memory bound holds); 1 makes them on one thread. The numbers are the same "
+                     "for any N. --unique always makes them on one thread",
+             .range = Range{1, kMostThreads},
+             .takeNumber = [&](std::uint64_t value) { settings.threads = static_cast<unsigned>(value); }},
+            {.name = "--progress",
+             .help = "show how far the run is on standard error, a few times a second: numbers made, rate, share "
+                     "done and time left; then a summary line, which without --seed names the seed that makes the "
+                     "same numbers again",
+             .take = [&](const std::string&) { settings.progress = true; }},
         },
     };
 }

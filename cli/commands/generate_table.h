@@ -15,6 +15,7 @@ struct GenerateSettings {
     std::optional<std::uint32_t> seed;  // nothing: seeded from the clock
     std::optional<unsigned> threads;    // nothing: one per core, at most a few
     bool progress = false;
+    bool bom = false;  // a byte order mark before CSV
 };
 
 // generate's table; its options set settings.

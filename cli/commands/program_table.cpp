@@ -36,10 +36,13 @@ const ProgramTable& programTable() {
             {"regions", "list the region table", runRegions, describeRegions},
         },
         {
-            {"--help", "-h", "", "describe the program; after a command, describe the command", {}, {}, false,
-             [](const std::string&) { print(programHelp(programTable())); }},
-            {"--version", "", "", "print the program's name and version", {}, {}, false,
-             [](const std::string&) { print("diradez-cli " DIRADEZ_VERSION "\n"); }},
+            {.name = "--help",
+             .shortName = "-h",
+             .help = "describe the program; before or after a command, describe the command",
+             .take = [](const std::string&) { print(programHelp(programTable())); }},
+            {.name = "--version",
+             .help = "print the program's name and version",
+             .take = [](const std::string&) { print("diradez-cli " DIRADEZ_VERSION "\n"); }},
         },
         kDetails,
     };

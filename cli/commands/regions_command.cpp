@@ -14,13 +14,14 @@ namespace {
 constexpr std::string_view kAbout = R"(Lists the 26 regions in list order: index, list text, letter and two-digit
 region code.)";
 
-CommandTable regionsTable(Format& format) {
+CommandTable regionsTable(Format& format, bool& bom) {
     return {"regions",
             kAbout,
             "",
             "",
             {formatOption(format, {"0<tab>台北市(A)<tab>A<tab>10", "a header index,name,letter,code, then one row per region",
-                                   R"json({"index":0,"name":"台北市(A)","letter":"A","code":"10"} per line)json"})}};
+                                   R"json({"index":0,"name":"台北市(A)","letter":"A","code":"10"} per line)json"}),
+             bomOption(bom)}};
 }
 
 void writeRegions(Format format, Output& output) {
@@ -41,8 +42,11 @@ void writeRegions(Format format, Output& output) {
 
 int runRegions(std::vector<std::string> arguments) {
     Format format = Format::text;
-    if (!readCommandLine(regionsTable(format), std::move(arguments))) return 0;
+    bool bom = false;
+    if (!readCommandLine(regionsTable(format, bom), std::move(arguments))) return 0;
+    checkBom(bom, format);
     Output output = standardOutput();
+    if (bom) output.append(kByteOrderMark);
     writeRegions(format, output);
     output.flush();
     return 0;
@@ -50,7 +54,8 @@ int runRegions(std::vector<std::string> arguments) {
 
 void describeRegions(const std::function<void(const CommandTable&)>& show) {
     Format format = Format::text;
-    show(regionsTable(format));
+    bool bom = false;
+    show(regionsTable(format, bom));
 }
 
 }  // namespace diradez::cli

@@ -45,7 +45,7 @@ std::string optionBranches(const ProgramTable& program, Test test, Write write) 
     std::string out;
     for (const ProgramCommand& command : program.commands) {
         command.describe([&](const CommandTable& table) {
-            for (const Option& option : table.options) {
+            for (const Option& option : commandOptions(table)) {
                 if (test(option)) {
                     out += "    " + std::string(table.name) + ":" + std::string(option.name) + ") " + write(option) +
                            " ;;\n";
@@ -71,8 +71,7 @@ std::string bashCompletion(std::string_view completionTemplate, const ProgramTab
             std::string out;
             for (const ProgramCommand& command : program.commands) {
                 command.describe([&](const CommandTable& table) {
-                    std::vector<std::string> names = longNames(table.options);
-                    names.emplace_back("--help");
+                    const std::vector<std::string> names = longNames(commandOptions(table));
                     out += "    " + std::string(table.name) + ") echo \"" + spaced(names) + "\" ;;\n";
                 });
             }

@@ -61,7 +61,7 @@ std::string optionParagraphs(const std::vector<Option>& options) {
 
 std::string synopsis(const CommandTable& command) {
     std::string out = ".SY diradez\\-cli\n.B " + roffText(command.name) + "\n";
-    for (const Option& option : command.options) {
+    for (const Option& option : commandOptions(command)) {
         if (option.isFlag()) {
             out += ".RB [ " + roffText(option.name) + " ]\n";
         } else {
@@ -87,7 +87,7 @@ std::string manPage(std::string_view pageTemplate, const ProgramTable& program) 
         if (name == "diradez-cli") return optionParagraphs(program.options);
         for (const ProgramCommand& command : program.commands) {
             if (command.name == name) {
-                command.describe([&](const CommandTable& table) { out += optionParagraphs(table.options); });
+                command.describe([&](const CommandTable& table) { out += optionParagraphs(commandOptions(table)); });
                 return out;
             }
         }

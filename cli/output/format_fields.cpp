@@ -10,7 +10,7 @@ class TextFields final : public FormatFields {
 public:
     bool hasHeader() const override { return false; }
     std::string lead(const Column&, bool first) const override { return first ? "" : "\t"; }
-    std::string_view nullValue(const Column& column) const override { return column.textNull; }
+    std::string_view nullValue() const override { return "none"; }
     std::string_view plainQuote() const override { return ""; }
     std::string_view rowEnd() const override { return "\n"; }
     void appendValue(std::string_view value, Output& out) const override { out.append(value); }
@@ -24,7 +24,7 @@ class CsvFields final : public FormatFields {
 public:
     bool hasHeader() const override { return true; }
     std::string lead(const Column&, bool first) const override { return first ? "" : ","; }
-    std::string_view nullValue(const Column&) const override { return ""; }
+    std::string_view nullValue() const override { return ""; }
     std::string_view plainQuote() const override { return ""; }
     std::string_view rowEnd() const override { return "\n"; }
     void appendValue(std::string_view value, Output& out) const override { appendCsvField(value, out); }
@@ -42,7 +42,7 @@ public:
         lead.append(column.name).append("\":");
         return lead;
     }
-    std::string_view nullValue(const Column&) const override { return "null"; }
+    std::string_view nullValue() const override { return "null"; }
     std::string_view plainQuote() const override { return "\""; }
     std::string_view rowEnd() const override { return "}\n"; }
     void appendValue(std::string_view value, Output& out) const override { appendJsonString(value, out); }

@@ -14,7 +14,6 @@ namespace diradez::cli {
 
 struct Column {
     std::string_view name;
-    std::string_view textNull = "none";  // how text form writes a missing value
 };
 
 class FormatFields {
@@ -27,8 +26,8 @@ public:
     virtual bool hasHeader() const = 0;
     // What comes before the column's value: a separator, or in JSON also its name.
     virtual std::string lead(const Column& column, bool first) const = 0;
-    // A missing value.
-    virtual std::string_view nullValue(const Column& column) const = 0;
+    // A missing value: none in text, where every field says so alike.
+    virtual std::string_view nullValue() const = 0;
     // Around a value that needs no escaping in any format.
     virtual std::string_view plainQuote() const = 0;
     virtual std::string_view rowEnd() const = 0;

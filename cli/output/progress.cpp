@@ -108,6 +108,10 @@ std::string summaryLine(const ProgressState& state) {
     line += clockTime(secondsOf(state.elapsed));
     line += ", ";
     line += rate(perSecond(state));
+    if (!state.repeatWith.empty()) {
+        line += ", with ";
+        line += state.repeatWith;
+    }
     return line;
 }
 
@@ -212,11 +216,13 @@ std::string Progress::Line::clearing() const {
     return text;
 }
 
-void Progress::finish(std::uint64_t done) {
+void Progress::finish(std::uint64_t done, std::string_view repeatWith) {
     if (!on_) return;
     stop();
     std::string text = line_->clearing();
-    text += summaryLine(line_->stateAt(done, Clock::now()));
+    ProgressState state = line_->stateAt(done, Clock::now());
+    state.repeatWith = repeatWith;
+    text += summaryLine(state);
     text += '\n';
     line_->write(text);
     on_ = false;

@@ -30,12 +30,16 @@ struct ProgressState {
     std::optional<std::uint64_t> total;  // the count to make, when known
     std::optional<double> share;         // 0 to 1, when known
     std::chrono::steady_clock::duration elapsed{};
+    // For the summary: the option that repeats a run that chose for itself ("--seed 1234"), or
+    // empty.
+    std::string_view repeatWith = {};
 };
 
 // While running: "generate: 1,200 of 4,800 numbers (25.0%), 1.2k/s, 0:00:03 left".
 std::string progressLine(const ProgressState& state);
 
-// At the end: "diradez-cli generate: 4,800 numbers in 0:00:04, 1.2k/s".
+// At the end: "diradez-cli generate: 4,800 numbers in 0:00:04, 1.2k/s", then ", with --seed
+// 1234" when the state names how to repeat the run.
 std::string summaryLine(const ProgressState& state);
 
 class Progress {
@@ -63,8 +67,9 @@ public:
         if (on_) line_->done.store(done, std::memory_order_relaxed);
     }
 
-    // Stops the timer, clears the line and writes the summary line in its place.
-    void finish(std::uint64_t done);
+    // Stops the timer, clears the line and writes the summary line in its place; repeatWith as
+    // ProgressState's.
+    void finish(std::uint64_t done, std::string_view repeatWith = {});
 
 private:
     using Clock = std::chrono::steady_clock;

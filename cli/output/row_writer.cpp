@@ -36,7 +36,7 @@ std::string RowWriter::constantField(std::size_t column, std::string_view value)
 }
 
 std::string RowWriter::nullField(std::size_t column) const {
-    return leads_[column] + std::string(fields_->nullValue(columns_[column]));
+    return leads_[column] + std::string(fields_->nullValue());
 }
 
 void RowWriter::field(std::size_t column, std::string_view value) {

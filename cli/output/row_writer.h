@@ -26,7 +26,7 @@ public:
     void writeHeader();
 
     // Pieces worked out once and written with write(): a field with a constant value, a field
-    // without a value (CSV: empty; JSON: null; text: the column's textNull), a row's end.
+    // without a value (CSV: empty; JSON: null; text: none), a row's end.
     std::string constantField(std::size_t column, std::string_view value) const;
     std::string nullField(std::size_t column) const;
     // The fields of count values, valueAt(i) the i-th: a constant field, or for an empty value

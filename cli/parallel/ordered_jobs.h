@@ -29,8 +29,8 @@ struct OrderedJobsSettings {
     unsigned threads = 1;  // asked for; the run may take fewer (see laneCount)
     std::size_t outputBlock = Output::kBlockSize;
     std::size_t laneMemory = 0;  // what a thread's work holds beside its output block
-    Output::Destination destination;                  // where the blocks go, in job order
-    std::function<void(std::uint64_t job)> finished;  // when set: after each job's output, in order
+    Output::Destination destination = {};                  // where the blocks go, in job order
+    std::function<void(std::uint64_t job)> finished = {};  // when set: after each job's output, in order
 };
 
 // The threads a run of these settings takes: as many as asked, at most as many as

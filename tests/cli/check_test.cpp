@@ -203,8 +203,8 @@ TEST(Check, ExplainAddsTheRegionAndPositionTwo) {
               "Z800000000\twrong\t身份證字號錯誤!\t连江县(Z)\tresident certificate\n"
               "C312\twrong\t身份證字號錯誤!\t基隆市(C)\tunassigned\n"
               "c\terror\t'' is not a valid integer value\t基隆市(C)\tmissing\n"
-              "台123\twrong\t身份證字號錯誤!\tno region\tmale\n"
-              "@x\terror\t'x' is not a valid integer value\tno region\tnot a digit\n");
+              "台123\twrong\t身份證字號錯誤!\tnone\tmale\n"
+              "@x\terror\t'x' is not a valid integer value\tnone\tnot a digit\n");
     EXPECT_EQ(runCli({"check", "--explain", "--format", "json", "Y912", "@"}).out,
               "{\"input\":\"Y912\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\",\"region\":\"阳明山(Y)\","
               "\"position2\":\"resident certificate\"}\n"

@@ -55,6 +55,63 @@ TEST(Commands, HelpAndVersion) {
     EXPECT_EQ(runCli({"--version"}).out, "diradez-cli " DIRADEZ_VERSION "\n");
 }
 
+// --help before a command tells what --help after it does; every command's help lists the
+// --help that every command takes.
+TEST(Commands, HelpBeforeACommandDescribesTheCommand) {
+    for (const std::string command : {"generate", "check", "regions"}) {
+        SCOPED_TRACE(command);
+        const std::string help = runCli({command, "--help"}).out;
+        EXPECT_NE(help.find("\n  -h, --help   describe the command\n"), std::string::npos) << help;
+        for (const std::string word : {"--help", "-h", "help"}) {
+            const CliRun run = runCli({word, command});
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.out, help);
+        }
+    }
+}
+
+// --bom puts one UTF-8 byte order mark before a command's CSV and changes nothing else, on
+// every path: several threads making numbers, a file checked on several threads, operands.
+TEST(Commands, BomStartsCsvOnce) {
+    const std::string numbers = runCli({"generate", "--seed", "5", "--count", "150000"}).out;
+    struct {
+        std::vector<std::string> arguments;
+        std::string input;
+    } cases[] = {
+        {{"regions"}, ""},
+        {{"generate", "--seed", "7", "--count", "100000", "--threads", "4"}, ""},
+        {{"generate", "--seed", "7", "--count", "3", "--unique", "--kind", "resident-old"}, ""},
+        {{"check", "--threads", "4"}, numbers},
+        {{"check", "--kind", "any", "--explain", "A123456789", "=1"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+        const CliRun plain = runCli(c.arguments, {"--format", "csv"}, c.input);
+        const CliRun marked = runCli(c.arguments, {"--format", "csv", "--bom"}, c.input);
+        EXPECT_EQ(marked.exitCode, plain.exitCode);
+        EXPECT_TRUE(marked.out == "\xEF\xBB\xBF" + plain.out) << marked.out.substr(0, 80);
+        EXPECT_EQ(marked.err, "");
+    }
+}
+
+TEST(Commands, BomWithoutCsvIsAUsageError) {
+    struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"regions", "--bom"}, "diradez-cli: --bom goes with --format csv only, but the format is text\n"},
+        {{"generate", "--bom", "--format", "json"},
+         "diradez-cli: --bom goes with --format csv only, but the format is json\n"},
+        {{"check", "--format=text", "--bom", "A123456789"},
+         "diradez-cli: --bom goes with --format csv only, but the format is text\n"},
+        {{"check", "--bom=yes", "--format=csv"}, "diradez-cli: --bom takes no value, but was given '--bom=yes'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        expectUsageError(runCli(c.arguments, "A123456789\n"), c.message);
+    }
+}
+
 // After --, -h is a text like any other.
 TEST(Commands, DashHAfterTheSeparatorIsAText) {
     const CliRun run = runCli({"check", "--", "-h"});
@@ -72,6 +129,16 @@ TEST(Commands, UsageErrorsForTheCommandWord) {
          "diradez-cli: unknown command 'make' (commands: generate, check, regions; see diradez-cli --help)\n"},
         {{"regions", "A"},
          "diradez-cli: regions takes no operand, but was given 'A' (see diradez-cli regions --help)\n"},
+        {{"regions", "-f", "csv"}, "diradez-cli: unknown option '-f' for regions (see diradez-cli regions --help)\n"},
+        {{"--help", "extra"},
+         "diradez-cli: unknown command 'extra' (commands: generate, check, regions; see diradez-cli --help)\n"},
+        {{"--version", "extra"}, "diradez-cli: --version takes no operand, but was given 'extra' (see diradez-cli --help)\n"},
+        {{"--help", "generate", "extra"},
+         "diradez-cli: generate takes no operand, but was given 'extra' (see diradez-cli generate --help)\n"},
+        {{"regions", "--help", "extra"},
+         "diradez-cli: regions takes no operand, but was given 'extra' (see diradez-cli regions --help)\n"},
+        {{"generate", "--help", "--count", "x"},
+         "diradez-cli: --count: 'x' is not a whole number from 0 to 18446744073709551615\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

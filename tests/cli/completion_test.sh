@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bash-completion finds the completion of diradez-cli in a data directory and loads it; it
-# completes commands, each command's options (those that its --help names, and --help) and
+# completes commands, each command's options (those that its --help names) and
 # the fixed values of options.
 # Usage: completion_test.sh CLI DATA_DIR (the completion is DATA_DIR/bash-completion/completions/diradez-cli)
 set -euo pipefail
@@ -62,6 +62,6 @@ expect "" diradez-cli regions --sex ""
 expect "" diradez-cli generate --count ""
 expect "" diradez-cli check -- --
 for command in $(help_commands "$cli"); do
-    expect "$({ help_options "$cli" "$command"; echo --help; } | sort | xargs)" diradez-cli "$command" --
+    expect "$(help_options "$cli" "$command" | xargs)" diradez-cli "$command" --
 done
 exit $status

@@ -272,6 +272,8 @@ TEST(Generate, UsageErrorsNameTheOptionOrValue) {
         {{"--threads", "two"}, "--threads: 'two' is not a whole number from 1 to 256"},
         {{"--colour", "red"}, "unknown option '--colour' for generate"},
         {{"5"}, "generate takes no operand, but was given '5'"},
+        {{"-c", "3"}, "unknown option '-c' for generate (see diradez-cli generate --help)"},
+        {{"--count", "3", "--", "-c"}, "generate takes no operand, but was given '-c'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -6,7 +6,9 @@ help_commands() {
     "$1" --help | sed -n '/^Commands:/,/^$/p' | awk 'NF && $1 != "Commands:" { print $1 }' | sort
 }
 
-# The options that diradez-cli COMMAND --help names (all but --help), one a line, sorted.
+# The options that diradez-cli COMMAND --help names, one a line, sorted.
 help_options() {
-    "$1" "$2" --help | grep -o -- '--[a-z][a-z-]*' | grep -vx -- --help | sort -u
+    local help
+    help=$("$1" "$2" --help)
+    grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u
 }

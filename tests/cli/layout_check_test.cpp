@@ -75,8 +75,8 @@ TEST(CheckKind, ExplainGivesRegionSexReasonAndPositions) {
               "AA00000008\twrong\tresident-old\t台北市(A)\tmale\tcheck-digit\tTaiwan Area resident certificate: "
               "national without household registration, or resident of mainland China, Hong Kong or Macau\t"
               "first serial digit\n"
-              "Z9\twrong\tnone\tno region\tnone\tlength\tnone\tnone\n"
-              "@1x\twrong\tnone\tno region\tnone\tlength\tnone\tnone\n"
+              "Z9\twrong\tnone\tnone\tnone\tlength\tnone\tnone\n"
+              "@1x\twrong\tnone\tnone\tnone\tlength\tnone\tnone\n"
               "AE00000009\twrong\tnone\t台北市(A)\tnone\tsecond-character\tnone\tnone\n"
               "A12345678x\twrong\tnone\t台北市(A)\tmale\tnon-digit\tnational identification number\t"
               "identity category code\n");
@@ -128,7 +128,7 @@ TEST(CheckKind, ExplainCountsCharactersAndTellsNothingOfATextWithoutPositions) {
     }
     // The desktop check gives é123456789 the same sex.
     EXPECT_EQ(runCli({"check", "--explain", "é123456789"}).out,
-              "é123456789\twrong\t身份證字號錯誤!\tno region\tmale\n");
+              "é123456789\twrong\t身份證字號錯誤!\tnone\tmale\n");
     EXPECT_EQ(runCli({"check", "--kind", "any", "--explain", "--format", "csv", "bad", "Ａ123456789"}).out,
               "input,verdict,kind,region,sex,reason,position2,position3\n"
               "bad,wrong,,,,length,,\n"

@@ -46,6 +46,8 @@ TEST(ProgressLine, SummarySaysHowManyInHowLong) {
     EXPECT_EQ(summaryLine({"check", "line", 7, std::nullopt, std::nullopt, 3700s}),
               "diradez-cli check: 7 lines in 1:01:40, 0/s");
     EXPECT_EQ(summaryLine({"check", "text", 1, 1, 1.0, 1s}), "diradez-cli check: 1 text in 0:00:01, 1/s");
+    EXPECT_EQ(summaryLine({"generate", "number", 3, 3, 1.0, 1s, "--seed 1234"}),
+              "diradez-cli generate: 3 numbers in 0:00:01, 3/s, with --seed 1234");
 }
 
 // What stays on a terminal: the text after the last \r of the last line.
@@ -84,9 +86,33 @@ TEST(Progress, ChangesNothingButStandardError) {
         EXPECT_EQ(plain.err, "");
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.back(), '\n');
-        EXPECT_TRUE(std::regex_match(lastShownLine(run.err), std::regex("diradez-cli " + std::string(c.summary) +
-                                                                        R"( in \d+:\d\d:\d\d, \d+(\.\d[kMG])?/s)")))
+        // generate without --seed names the seed it chose; see SummaryNamesTheSeedARunChose.
+        const bool choseSeed =
+            c.arguments.front() == "generate" && std::ranges::find(c.arguments, "--seed") == c.arguments.end();
+        EXPECT_TRUE(std::regex_match(lastShownLine(run.err),
+                                     std::regex("diradez-cli " + std::string(c.summary) +
+                                                R"( in \d+:\d\d:\d\d, \d+(\.\d[kMG])?/s)" +
+                                                (choseSeed ? ", with --seed \\d+" : ""))))
             << run.err;
+    }
+}
+
+// A run that chose its own seed names it in the summary, and that seed makes the same numbers.
+TEST(Progress, SummaryNamesTheSeedARunChose) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"generate", "--count", "40000", "--region", "any"},
+        {"generate", "--count", "5", "--unique", "--kind", "resident-old", "--format", "csv"}};
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(arguments.back());
+        std::vector<std::string> withProgress = arguments;
+        withProgress.push_back("--progress");
+        const CliRun run = runCli(withProgress);
+        std::smatch seed;
+        const std::string summary = lastShownLine(run.err);
+        ASSERT_TRUE(std::regex_search(summary, seed, std::regex(R"(/s, with --seed (\d+)$)"))) << run.err;
+        std::vector<std::string> again = arguments;
+        again.insert(again.end(), {"--seed", seed[1].str()});
+        EXPECT_TRUE(runCli(again).out == run.out);
     }
 }
 
