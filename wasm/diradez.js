@@ -73,6 +73,7 @@ function outOfRange(name, value, expected) {
 }
 
 function wholeNumberArgument(name, value, most) {
+    if (typeof value !== 'number') throw new TypeError(`Diradez: ${name} must be a number, not ${shown(value)}`);
     if (!Number.isInteger(value) || value < 0 || value > most) {
         throw outOfRange(name, value, `a whole number from 0 to ${most}`);
     }
@@ -442,6 +443,9 @@ class Rules {
 
     // A sex as diradez-cli generate --sex takes it: the digit, 1 or 2, or 0 for any.
     _sexOf(value) {
+        if (typeof value !== 'number' && typeof value !== 'string') {
+            throw new TypeError(`Diradez: sex must be a number or a string, not ${shown(value)}`);
+        }
         const [male, female] = this.sexes;
         if (value === 1 || value === '1' || value === male) return 1;
         if (value === 2 || value === '2' || value === female) return 2;
