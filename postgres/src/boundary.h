@@ -37,7 +37,9 @@ public:
 struct Failure {
     enum class Kind { none, parameter, outOfMemory, internal, postgres };
     Kind kind = Kind::none;
-    char message[512] = {};
+    // Set by record, read only when kind says so: not zeroed, as zeroing it on every call cost
+    // diradez_check a fifth of its own time.
+    char message[512];
     ErrorData* postgresError = nullptr;  // for Kind::postgres
 
     void record(Kind failureKind, const char* text) noexcept;

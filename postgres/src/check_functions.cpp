@@ -19,27 +19,30 @@ bool isValid(std::string_view id, std::string_view kind) {
 // The columns of diradez_check are the judge's fields, in its order.
 constexpr std::size_t kColumns = kCheckFieldCount;
 
+// A column's text; data is nullptr for NULL. Left uninitialised until checkRow sets it: zeroing
+// a row twice a call showed in diradez_check's own time.
 struct Field {
-    const char* data = nullptr;
-    std::size_t length = 0;
+    const char* data;
+    std::size_t length;
 };
 using CheckRow = std::array<Field, kColumns>;
 
-// A conversion message goes into messageRoom, which holds it.
-CheckRow checkRow(std::string_view id, std::string_view kind, bool explain, char* messageRoom) {
+// Sets every column of row; a conversion message goes into messageRoom, which holds it.
+void checkRow(std::string_view id, std::string_view kind, bool explain, char* messageRoom, CheckRow& row) {
     const CheckAnswer answer = Judge(parseCheckKind(kind)).answer(id, explain);
-    CheckRow row{};
     for (std::size_t column = 0; column < kColumns; ++column) {
         std::string_view words = answer.words(static_cast<CheckField>(column));
         // An empty input is still the text checked; any other field without words is NULL.
-        if (words.empty() && column != static_cast<std::size_t>(CheckField::input)) continue;
+        if (words.empty() && column != static_cast<std::size_t>(CheckField::input)) {
+            row[column] = {nullptr, 0};
+            continue;
+        }
         if (column == static_cast<std::size_t>(CheckField::message)) {
             std::memcpy(messageRoom, words.data(), words.size());
             words = {messageRoom, words.size()};
         }
         row[column] = {words.data(), words.size()};
     }
-    return row;
 }
 
 // Room for a conversion message of a text's rest: at most the rest quoted with "...", then a
@@ -135,8 +138,8 @@ Datum diradez_check(PG_FUNCTION_ARGS) {
     const bool explain = PG_GETARG_BOOL(2);
     CallSite& site = callSite(fcinfo);
     char* room = growMessageRoom(fcinfo, site, messageRoomFor(id));
-    CheckRow row{};
-    runGuarded([&] { row = checkRow(id, kind, explain, room); });
+    CheckRow row;
+    runGuarded([&] { checkRow(id, kind, explain, room, row); });
     std::array<Datum, kColumns> values{};
     std::array<bool, kColumns> nulls{};
     setColumnValues(row, values, nulls);
