@@ -54,11 +54,6 @@ py::dict lineOf(const CheckKind& kind, const CheckAnswer& answer, py::handle inp
     return fieldsOf(answer, input, kLayoutFieldNames, kLayoutFields, explain);
 }
 
-bool isValid(py::handle text, py::handle kind) {
-    std::string spare;
-    return Judge(checkKindArgument(kind)).valid(utf8Of(requireStr(text, "text"), spare));
-}
-
 py::dict check(py::handle text, py::handle kind, py::handle explain) {
     const CheckKind& checkKind = checkKindArgument(kind);
     const bool explained = requireBool(explain, "explain");
@@ -113,16 +108,12 @@ py::array_t<bool> validMaskOfUnicode(py::handle texts, py::handle kind) {
 }  // namespace
 
 void addCheckFunctions(py::module_& module) {
-    module.def("is_valid", &isValid, py::arg("text"), py::arg("kind") = "any",
-               "Whether diradez-cli check --kind KIND says correct.");
     module.def("check", &check, py::arg("text"), py::arg("kind") = "any", py::arg("explain") = false,
                "The line of diradez-cli check --format json [--kind KIND] [--explain], as a dict.");
     module.def("check_many", &checkMany, py::arg("texts"), py::arg("kind") = "any", py::arg("explain") = false,
                "check's dict for each text of a list, tuple or numpy array of objects.");
     module.def("_valid_mask", &validMask, py::arg("texts"), py::arg("kind"), py::arg("missing"));
     module.def("_valid_mask_of_unicode", &validMaskOfUnicode, py::arg("texts"), py::arg("kind"));
-    // The floor of a call into the module, for the bench: it takes a str and does nothing else.
-    module.def("_takes_text", [](py::handle text) { return requireStr(text, "text") == nullptr; }, py::arg("text"));
 }
 
 }  // namespace diradez::python

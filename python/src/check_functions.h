@@ -1,4 +1,4 @@
-// is_valid, check, check_many and valid_mask: the answers of `diradez-cli check`, by the rules'
+// check, check_many and valid_mask: the answers of `diradez-cli check`, by the rules'
 // judge.
 #pragma once
 

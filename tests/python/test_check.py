@@ -42,6 +42,13 @@ def test_is_valid_says_what_check_says(kind, verdicts):
     assert [diradez.is_valid(text, kind) for text in TEXTS] == verdicts
 
 
+def test_is_valid_takes_its_arguments_by_name_and_any_str_of_a_kinds_name():
+    assert diradez.is_valid(text='A800000014', kind='resident')
+    # Each kind a new str, so that no answer can come from the kind of the call before.
+    answers = [diradez.is_valid('A800000014', ''.join(kind)) for kind in ['national', 'resident', 'national', 'any']]
+    assert answers == [False, True, False, True]
+
+
 def test_the_default_kind_is_any():
     # 'A12 ' is wrong for the layouts, an error for the desktop check.
     for text in ['A123456789', 'A800000014', 'AC00000003', 'A12 ']:
@@ -118,6 +125,12 @@ def test_a_lone_surrogate_reads_as_a_replacement_character():
     (lambda: diradez.is_valid('A123456789', 'every'), ValueError,
      "kind: 'every' is not one of desktop, national, resident-new, resident-old, resident, any"),
     (lambda: diradez.is_valid('A123456789', 3), TypeError, 'kind: expected str, got int'),
+    (lambda: diradez.is_valid(), TypeError, "is_valid() missing required argument 'text'"),
+    (lambda: diradez.is_valid('A123456789', 'any', 'any'), TypeError, 'is_valid() takes at most 2 arguments'),
+    (lambda: diradez.is_valid('A123456789', text='A123456789'), TypeError,
+     "is_valid() got multiple values for keyword argument 'text'"),
+    (lambda: diradez.is_valid('A123456789', kinds='any'), TypeError,
+     "is_valid() got an unexpected keyword argument 'kinds'"),
     (lambda: diradez.check('A123456789', explain=1), TypeError, 'explain: expected bool, got int'),
     (lambda: diradez.check_many(['A123456789'], kind='Any'), ValueError, "kind: 'Any' is not one of"),
     (lambda: diradez.valid_mask(['A123456789'], kind=None), TypeError, 'kind: expected str, got NoneType'),
