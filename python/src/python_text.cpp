@@ -25,7 +25,7 @@ void appendUtf8(std::string& out, Py_UCS4 code) {
 
 }  // namespace
 
-std::string_view utf8Of(PyObject* text, std::string& spare) {
+std::string_view utf8OfWider(PyObject* text, std::string& spare) {
     Py_ssize_t size = 0;
     if (const char* data = PyUnicode_AsUTF8AndSize(text, &size)) return {data, static_cast<std::size_t>(size)};
     // Only a surrogate stops the encoder; any other failure is not ours to hide.
