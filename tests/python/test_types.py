@@ -1,6 +1,7 @@
 """The package's types: mypy --strict passes a user of them, and refuses a kind that the rules'
 table does not have."""
 import os
+import site
 import subprocess
 import sys
 from pathlib import Path
@@ -16,8 +17,12 @@ HERE = Path(__file__).resolve().parent
 def mypy(tmp_path_factory):
     """Runs mypy --strict on a file, with one cache for the module's runs."""
     cache = tmp_path_factory.mktemp('mypy-cache')
-    # The package as it is built or installed, with its stub: MYPYPATH reaches it either way.
-    environment = dict(os.environ, MYPYPATH=str(Path(diradez.__file__).parents[1]))
+    # mypy finds an installed package itself (and refuses site-packages on MYPYPATH); the build's
+    # package it finds through MYPYPATH.
+    environment = dict(os.environ)
+    package_root = str(Path(diradez.__file__).parents[1])
+    if package_root not in site.getsitepackages():
+        environment['MYPYPATH'] = package_root
 
     def run(path: Path) -> subprocess.CompletedProcess:
         return subprocess.run([sys.executable, '-m', 'mypy', '--strict', '--no-error-summary', '--cache-dir',
