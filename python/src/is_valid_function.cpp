@@ -1,6 +1,7 @@
 #include "is_valid_function.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,21 +44,22 @@ void readArguments(const char* function,
     if (values[0] == nullptr) throw py::type_error(std::string(function) + "() missing required argument '" + names[0] + "'");
 }
 
-// The kind last asked for, held so that its address cannot be another str's: a loop asks for
-// the same str object again and again, and is spared reading its name.
-class KindCache {
+// The judge of the kind last asked for, its name held so that its address cannot become
+// another str's: a loop asks for the same str object again and again, and is spared reading the
+// name and finding the kind's checker.
+class JudgeCache {
 public:
-    const CheckKind& kindOf(PyObject* name) {
-        if (name == name_.ptr()) return *kind_;
-        const CheckKind& kind = checkKindArgument(name);
-        name_ = py::reinterpret_borrow<py::object>(name);
-        kind_ = &kind;
-        return kind;
+    const Judge& judgeOf(PyObject* name) {
+        if (name != name_.ptr()) {
+            judge_ = Judge(checkKindArgument(name));
+            name_ = py::reinterpret_borrow<py::object>(name);
+        }
+        return *judge_;
     }
 
 private:
     py::object name_;
-    const CheckKind* kind_ = nullptr;
+    std::optional<Judge> judge_;
 };
 
 PyObject* defaultKind() {
@@ -67,13 +69,13 @@ PyObject* defaultKind() {
 
 PyObject* isValid(PyObject*, PyObject* const* arguments, Py_ssize_t positional, PyObject* keywords) {
     return guarded([&] {
-        static KindCache kinds;
+        static JudgeCache judges;
         std::array<PyObject*, 2> values{};
         readArguments("is_valid", std::array{"text", "kind"}, arguments, positional, keywords, values);
         PyObject* text = requireStr(values[0], "text");
-        const CheckKind& kind = kinds.kindOf(values[1] ? values[1] : defaultKind());
+        const Judge& judge = judges.judgeOf(values[1] ? values[1] : defaultKind());
         std::string spare;
-        return py::bool_(Judge(kind).valid(utf8Of(text, spare))).release().ptr();
+        return py::bool_(judge.valid(utf8Of(text, spare))).release().ptr();
     });
 }
 
