@@ -104,8 +104,13 @@ report('diradez-cli check --kind any < file (wall clock)', cli_time, count, 'val
 
 calls = texts[:1_000_000]
 is_valid, takes_text = diradez.is_valid, _diradez._takes_text
-call_time, _ = best(lambda: [is_valid(text) for text in calls])
-floor_time, _ = best(lambda: [takes_text(text) for text in calls])
+# A round of single calls is short: more rounds, taken in turns, so that a busy moment of the
+# machine falls on neither side alone.
+call_times, floor_times = [], []
+for _ in range(5 * rounds):
+    call_times.append(best(lambda: [is_valid(text) for text in calls], repeat=1)[0])
+    floor_times.append(best(lambda: [takes_text(text) for text in calls], repeat=1)[0])
+call_time, floor_time = min(call_times), min(floor_times)
 python_call_time, _ = best(lambda: [python_is_valid(text) for text in calls])
 report('is_valid(text), per call', call_time, len(calls), 'pure Python', python_call_time / call_time, '>= 10x')
 report('pure Python, per call', python_call_time, len(calls))
