@@ -22,8 +22,8 @@ namespace {
 constexpr std::array<CheckField, kDesktopFieldNames.size()> kDesktopFields{
     CheckField::input, CheckField::verdict, CheckField::message, CheckField::region, CheckField::position2};
 constexpr std::array<CheckField, kLayoutFieldNames.size()> kLayoutFields{
-    CheckField::input,  CheckField::verdict, CheckField::kind,      CheckField::region,
-    CheckField::sex,    CheckField::reason,  CheckField::position2, CheckField::position3};
+    CheckField::input, CheckField::verdict, CheckField::kind,      CheckField::region,
+    CheckField::sex,   CheckField::reason,  CheckField::position2, CheckField::position3};
 
 template <std::size_t size>
 py::dict fieldsOf(const CheckAnswer& answer,
@@ -75,13 +75,9 @@ py::list checkMany(py::handle texts, py::handle kind, py::handle explain) {
             for (const Text& text : chunk)
                 answers.push_back(judge.answer(text.utf8, explained));
         },
-        [&](std::span<const Text>, std::size_t first) {
-            // The sequence's items are read again here for the input field: each is held till
-            // the chunk ends, so it is the object that was judged.
-            for (std::size_t i = 0; i < answers.size(); ++i) {
-                const py::object input = texts[py::int_(first + i)];
-                lines[first + i] = lineOf(checkKind, answers[i], input, explained);
-            }
+        [&](std::span<const Text> chunk, std::size_t first) {
+            for (std::size_t i = 0; i < chunk.size(); ++i)
+                lines[first + i] = lineOf(checkKind, answers[i], chunk[i].object, explained);
         });
     return lines;
 }
@@ -94,7 +90,7 @@ py::array_t<bool> validMask(py::handle texts, py::handle kind, py::handle missin
         texts, missingMarker,
         [&](std::span<const Text> chunk, std::size_t first) {
             for (std::size_t i = 0; i < chunk.size(); ++i)
-                valid[first + i] = !chunk[i].missing && judge.valid(chunk[i].utf8);
+                valid[first + i] = !chunk[i].missing() && judge.valid(chunk[i].utf8);
         },
         [](std::span<const Text>, std::size_t) {});
     return mask;

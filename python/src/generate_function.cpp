@@ -63,7 +63,12 @@ std::optional<int> sexArgument(py::handle sex) {
     refuseValue("sex", text, "1, male, 2, female or any");
 }
 
-py::list generate(py::handle count, py::handle kind, py::handle region, py::handle sex, py::handle seed, py::handle unique) {
+py::list generate(py::handle count,
+                  py::handle kind,
+                  py::handle region,
+                  py::handle sex,
+                  py::handle seed,
+                  py::handle unique) {
     cli::GenerateOptions options;
     options.count = wholeNumber(count, "count", PY_SSIZE_T_MAX / 16);
     options.kind = layoutArgument(kind);
@@ -74,7 +79,8 @@ py::list generate(py::handle count, py::handle kind, py::handle region, py::hand
         if (const std::optional<std::string> why = options.countBeyondUnique())
             throw py::value_error("unique: count " + std::to_string(options.count) + " " + *why);
     }
-    const std::uint32_t seedValue = seed.is_none() ? subSecondSeed() : static_cast<std::uint32_t>(wholeNumber(seed, "seed", UINT32_MAX));
+    const std::uint32_t seedValue =
+        seed.is_none() ? subSecondSeed() : static_cast<std::uint32_t>(wholeNumber(seed, "seed", UINT32_MAX));
 
     std::string lines;
     {
@@ -101,8 +107,9 @@ py::list generate(py::handle count, py::handle kind, py::handle region, py::hand
 }  // namespace
 
 void addGenerateFunction(py::module_& module) {
-    module.def("generate", &generate, py::arg("count") = 1, py::arg("kind") = std::string(kIdentifierRows[0].name), py::arg("region") = "any",
-               py::arg("sex") = "any", py::arg("seed") = py::none(), py::arg("unique") = false,
+    module.def("generate", &generate, py::arg("count") = 1, py::arg("kind") = std::string(kIdentifierRows[0].name),
+               py::arg("region") = "any", py::arg("sex") = "any", py::arg("seed") = py::none(),
+               py::arg("unique") = false,
                "The numbers of diradez-cli generate with the same options; without a seed, seeded as it seeds.");
 }
 

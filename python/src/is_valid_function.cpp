@@ -36,12 +36,14 @@ void readArguments(const char* function,
         while (slot < size && PyUnicode_CompareWithASCIIString(name, names[slot]) != 0)
             ++slot;
         if (slot == size || values[slot] != nullptr) {
-            throw py::type_error(std::string(function) + "() got " + (slot == size ? "an unexpected" : "multiple values for") +
-                                 " keyword argument '" + py::str(name).cast<std::string>() + "'");
+            throw py::type_error(std::string(function) + "() got " +
+                                 (slot == size ? "an unexpected" : "multiple values for") + " keyword argument '" +
+                                 py::str(name).cast<std::string>() + "'");
         }
         values[slot] = arguments[positional + k];
     }
-    if (values[0] == nullptr) throw py::type_error(std::string(function) + "() missing required argument '" + names[0] + "'");
+    if (values[0] == nullptr)
+        throw py::type_error(std::string(function) + "() missing required argument '" + names[0] + "'");
 }
 
 // The judge of the kind last asked for, its name held so that its address cannot become
@@ -92,7 +94,8 @@ PyMethodDef functions[] = {
     {"is_valid", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&isValid)), METH_FASTCALL | METH_KEYWORDS,
      "is_valid($module, /, text, kind='any')\n--\n\nWhether diradez-cli check --kind KIND says correct."},
     {"_takes_text", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&takesText)),
-     METH_FASTCALL | METH_KEYWORDS, "_takes_text($module, /, text)\n--\n\nNothing: the floor of a call, for the bench."},
+     METH_FASTCALL | METH_KEYWORDS,
+     "_takes_text($module, /, text)\n--\n\nNothing: the floor of a call, for the bench."},
     {nullptr, nullptr, 0, nullptr},
 };
 

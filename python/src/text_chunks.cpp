@@ -51,7 +51,8 @@ public:
         objects_.push_back(object);
     }
     void clear() {
-        for (PyObject* object : objects_) Py_DECREF(object);
+        for (PyObject* object : objects_)
+            Py_DECREF(object);
         objects_.clear();
     }
     ~HeldObjects() { clear(); }
@@ -71,7 +72,10 @@ std::size_t textCount(py::handle sequence) {
     return itemsOf(sequence).count;
 }
 
-void readInChunks(py::handle sequence, py::handle missingMarker, const ChunkWork& withoutGil, const ChunkWork& withGil) {
+void readInChunks(py::handle sequence,
+                  py::handle missingMarker,
+                  const ChunkWork& withoutGil,
+                  const ChunkWork& withGil) {
     const std::size_t count = textCount(sequence);
     std::vector<Text> texts;
     texts.reserve(std::min(count, kChunkSize));
@@ -91,9 +95,9 @@ void readInChunks(py::handle sequence, py::handle missingMarker, const ChunkWork
                 std::string spare;
                 std::string_view utf8 = utf8Of(object, spare);
                 if (!spare.empty()) utf8 = spares.emplace_back(std::move(spare));
-                texts.push_back({utf8});
+                texts.push_back({utf8, object});
             } else if (missingMarker && isMissing(object, missingMarker.ptr())) {
-                texts.push_back({{}, true});
+                texts.push_back({});
             } else {
                 refuseType("texts[" + std::to_string(i) + "]", missingMarker ? "str, None or NaN" : "str", object);
             }

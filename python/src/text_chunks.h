@@ -15,7 +15,8 @@ namespace diradez::python {
 
 struct Text {
     std::string_view utf8;
-    bool missing = false;  // None, NaN or the missing marker: no text at all
+    PyObject* object = nullptr;  // the str, held till the chunk is done; nothing for a missing text
+    bool missing() const { return object == nullptr; }  // None, NaN or the missing marker
 };
 
 // Work on one chunk, told the index of its first text.

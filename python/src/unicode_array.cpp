@@ -56,7 +56,8 @@ py::array_t<bool> judgeUnicodeArray(py::handle texts, const std::function<bool(s
         // Copied out: numpy's elements need not be aligned for 32-bit reads.
         std::memcpy(codes.data(), bytes + i * width * sizeof(std::uint32_t), width * sizeof(std::uint32_t));
         std::size_t length = width;
-        while (length > 0 && codes[length - 1] == 0) --length;
+        while (length > 0 && codes[length - 1] == 0)
+            --length;
         out[i] = valid({utf8.data(), utf8OfCodes(codes.data(), length, utf8.data())});
     }
     return mask;
