@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # In a build with DIRADEZ_EXTRA_ROWS=tests/extra_row/sample_row.inc, the row sample-layout
 # reaches every front end of the build with no other edit: check and generate --kind, their
-# help, the man page, the bash completion and, when given, the extension's kinds and the npm
-# package's types (of a WebAssembly build with the same rows).
+# help, the man page, the bash completion and, when given, the extension's kinds, the npm
+# package's types (of a WebAssembly build with the same rows) and the Python package with its types.
 # Usage: extra_row_test.sh CLI MAN_PAGE COMPLETION [--extension=BUILD_DIR] [--types=DIRADEZ_D_TS]
+#        [--python=PYTHON --python-package=PACKAGE_DIR]
 set -euo pipefail
 cli=$1 man_page=$2 completion=$3
 shift 3
-build="" types=""
+build="" types="" python="" python_package=""
 for option in "$@"; do
     case $option in
         --extension=*) build=${option#*=} ;;
         --types=*) types=${option#*=} ;;
+        --python=*) python=${option#*=} ;;
+        --python-package=*) python_package=${option#*=} ;;
         *) echo "extra_row_test.sh: unknown option $option" >&2; exit 2 ;;
     esac
 done
@@ -49,6 +52,18 @@ if [ -n "$types" ]; then
     declared=$(cat "$types")
     # The unions of the kinds a check takes and of the layouts.
     [[ $(grep -c -F -- "'$name'" <<<"$declared") -ge 2 ]] || fail "$types names $name in no union of kinds or layouts"
+fi
+
+if [ -n "$python_package" ]; then
+    declared=$(cat "$python_package/diradez/__init__.pyi")
+    # The literal kinds of check and of generate.
+    [[ $(grep -c -F -- "'$name'" <<<"$declared") -ge 2 ]] || fail "the Python stub names $name in no literal kinds"
+    id=$(head -n 1 <<<"$numbers")
+    answer=$(PYTHONPATH="$python_package" "$python" -c 'import sys, diradez
+name, id = sys.argv[1:]
+print(diradez.is_valid(id, name), diradez.check(id)["kind"])
+print("\n".join(diradez.generate(3, kind=name, seed=5)))' "$name" "$id")
+    [[ $answer == "True $name"$'\n'"$numbers" ]] || fail "the Python package answers: $answer"
 fi
 
 if [ -n "$build" ]; then

@@ -1,0 +1,34 @@
+#include "arguments.h"
+
+namespace py = pybind11;
+
+namespace diradez::python {
+
+void refuseType(const std::string& name, const char* what, py::handle value) {
+    throw py::type_error(name + ": expected " + what + ", got " + Py_TYPE(value.ptr())->tp_name);
+}
+
+void refuseValue(const std::string& name, std::string_view value, const std::string& why) {
+    throw py::value_error(name + ": '" + std::string(value) + "' is not " + why);
+}
+
+PyObject* requireStr(py::handle value, const char* name) {
+    if (!PyUnicode_Check(value.ptr())) refuseType(name, "str", value);
+    return value.ptr();
+}
+
+bool requireBool(py::handle value, const char* name) {
+    if (!PyBool_Check(value.ptr())) refuseType(name, "bool", value);
+    return value.ptr() == Py_True;
+}
+
+const CheckKind& checkKindArgument(py::handle kind) {
+    Py_ssize_t size = 0;
+    const char* name = PyUnicode_AsUTF8AndSize(requireStr(kind, "kind"), &size);
+    if (name == nullptr) throw py::error_already_set();
+    const std::string_view text(name, static_cast<std::size_t>(size));
+    if (const CheckKind* found = findCheckKind(text)) return *found;
+    refuseValue("kind", text, "one of " + checkKindNames(", "));
+}
+
+}  // namespace diradez::python

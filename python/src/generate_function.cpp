@@ -1,0 +1,116 @@
+#include "generate_function.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "arguments.h"
+#include "diradez/choice.h"
+#include "diradez/clock.h"
+#include "diradez/identifier_table.h"
+#include "generating/generate_numbers.h"
+#include "generating/generate_options.h"
+#include "output/output.h"
+
+namespace py = pybind11;
+
+namespace diradez::python {
+namespace {
+
+std::string_view textOf(py::handle value, const char* name) {
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(requireStr(value, name), &size);
+    if (data == nullptr) throw py::error_already_set();
+    return {data, static_cast<std::size_t>(size)};
+}
+
+// A Python int from 0 to max (bool is no number here).
+std::uint64_t wholeNumber(py::handle value, const char* name, std::uint64_t max) {
+    if (!PyLong_Check(value.ptr()) || PyBool_Check(value.ptr())) refuseType(name, "int", value);
+    const std::string words = py::str(value);
+    int overflow = 0;
+    const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+    if (overflow != 0 || number < 0 || static_cast<unsigned long long>(number) > max) {
+        refuseValue(name, words, "a whole number from 0 to " + std::to_string(max));
+    }
+    return static_cast<std::uint64_t>(number);
+}
+
+Layout layoutArgument(py::handle kind) {
+    const std::string_view name = textOf(kind, "kind");
+    if (const std::optional<int> row = findIdentifier(name)) return static_cast<Layout>(*row);
+    refuseValue("kind", name, "one of " + identifierNames(", "));
+}
+
+std::optional<int> regionArgument(py::handle region) {
+    const std::string_view text = textOf(region, "region");
+    if (const std::optional<Chosen> chosen = readRegion(text)) return chosen->value;
+    refuseValue("region", text, "a letter A-Z, a name from regions(), or any");
+}
+
+// 1 or 2 as an int, or any of the command line's words for a sex.
+std::optional<int> sexArgument(py::handle sex) {
+    std::string text;
+    if (PyLong_Check(sex.ptr()) && !PyBool_Check(sex.ptr())) {
+        text = py::str(sex);
+    } else if (PyUnicode_Check(sex.ptr())) {
+        text = textOf(sex, "sex");
+    } else {
+        refuseType("sex", "int or str", sex);
+    }
+    if (const std::optional<Chosen> chosen = readSex(text)) return chosen->value;
+    refuseValue("sex", text, "1, male, 2, female or any");
+}
+
+py::list generate(py::handle count,
+                  py::handle kind,
+                  py::handle region,
+                  py::handle sex,
+                  py::handle seed,
+                  py::handle unique) {
+    cli::GenerateOptions options;
+    options.count = wholeNumber(count, "count", PY_SSIZE_T_MAX / 16);
+    options.kind = layoutArgument(kind);
+    options.region = regionArgument(region);
+    options.sex = sexArgument(sex);
+    options.unique = requireBool(unique, "unique");
+    if (options.unique) {
+        if (const std::optional<std::string> why = options.countBeyondUnique())
+            throw py::value_error("unique: count " + std::to_string(options.count) + " " + *why);
+    }
+    const std::uint32_t seedValue =
+        seed.is_none() ? subSecondSeed() : static_cast<std::uint32_t>(wholeNumber(seed, "seed", UINT32_MAX));
+
+    std::string lines;
+    {
+        py::gil_scoped_release release;
+        cli::Output output(cli::Output::kBlockSize, [&lines](std::string_view block) { lines += block; });
+        cli::generateNumbers(options, seedValue, output);
+        output.flush();
+    }
+    py::list numbers(static_cast<py::ssize_t>(options.count));
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < options.count; ++i) {
+        const std::size_t end = lines.find('\n', start);
+        // Numbers are ASCII: a str of the most compact kind, filled in place.
+        const auto length = static_cast<Py_ssize_t>(end - start);
+        PyObject* number = PyUnicode_New(length, 127);
+        if (number == nullptr) throw py::error_already_set();
+        std::memcpy(PyUnicode_1BYTE_DATA(number), lines.data() + start, static_cast<std::size_t>(length));
+        PyList_SET_ITEM(numbers.ptr(), static_cast<Py_ssize_t>(i), number);
+        start = end + 1;
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void addGenerateFunction(py::module_& module) {
+    module.def("generate", &generate, py::arg("count") = 1, py::arg("kind") = std::string(kIdentifierRows[0].name),
+               py::arg("region") = "any", py::arg("sex") = "any", py::arg("seed") = py::none(),
+               py::arg("unique") = false,
+               "The numbers of diradez-cli generate with the same options; without a seed, seeded as it seeds.");
+}
+
+}  // namespace diradez::python
