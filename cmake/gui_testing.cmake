@@ -6,6 +6,7 @@ function(diradez_add_gui_test target)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main GTest::gmock diradez_warnings)
     add_test(NAME ${target} COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-test-run $<TARGET_FILE:${target}> --gtest_color=no)
     # A modal window that never closes would wait forever; this bounds it.
-    set_tests_properties(${target} PROPERTIES TIMEOUT 600)
+    math(EXPR limit "600 * ${DIRADEZ_TEST_TIME_SCALE}")
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${limit})
     diradez_in_wine_session(${target})
 endfunction()
