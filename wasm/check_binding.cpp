@@ -22,6 +22,7 @@
 #include <diradez/integer_conversion.h>
 #include <diradez/layout.h>
 #include <diradez/layout_check.h>
+#include <diradez/utf8.h>
 
 #include "result_text.h"
 
@@ -103,19 +104,7 @@ std::string_view utf8Of(const char16_t* text, std::size_t length) {
             const bool pair = code <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
             code = pair ? 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00) : 0xFFFD;
         }
-        if (code < 0x800) {
-            *out++ = static_cast<char>(0xC0 | code >> 6);
-            *out++ = static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            *out++ = static_cast<char>(0xE0 | code >> 12);
-            *out++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            *out++ = static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            *out++ = static_cast<char>(0xF0 | code >> 18);
-            *out++ = static_cast<char>(0x80 | (code >> 12 & 0x3F));
-            *out++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            *out++ = static_cast<char>(0x80 | (code & 0x3F));
-        }
+        out += diradez::encodeCharacter(code, out);
     }
     utf8Length = static_cast<std::size_t>(out - utf8.data());
     return {utf8.data(), utf8Length};

@@ -2,28 +2,9 @@
 
 #include <pybind11/pybind11.h>
 
+#include "diradez/utf8.h"
+
 namespace diradez::python {
-namespace {
-
-void appendUtf8(std::string& out, Py_UCS4 code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | code >> 18);
-        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-}  // namespace
 
 std::string_view utf8OfWider(PyObject* text, std::string& spare) {
     Py_ssize_t size = 0;
@@ -35,7 +16,8 @@ std::string_view utf8OfWider(PyObject* text, std::string& spare) {
     const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
     for (Py_ssize_t i = 0; i < length; ++i) {
         const Py_UCS4 code = PyUnicode_READ_CHAR(text, i);
-        appendUtf8(spare, code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : code);
+        char bytes[4];
+        spare.append(bytes, encodeCharacter(code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : code, bytes));
     }
     return spare;
 }

@@ -68,6 +68,31 @@ struct Utf8Scan {
     return code;
 }
 
+// Writes the UTF-8 of a code point (U+10FFFF at most, no surrogate) to out; returns its length,
+// 1 to 4 bytes.
+constexpr std::size_t encodeCharacter(char32_t code, char* out) {
+    if (code < 0x80) {
+        out[0] = static_cast<char>(code);
+        return 1;
+    }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | code >> 6);
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | code >> 12);
+        out[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | code >> 18);
+    out[1] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
+}
+
 // At most limit bytes from the front of text, not ending inside a character: a cut that falls
 // after the lead byte of one backs up to it, by at most three bytes, so that malformed text is
 // still cut near the limit.
