@@ -33,7 +33,9 @@ fi
 # The commands measured, each a function so that `time` runs it in this shell.
 generate_one() { "$cli" generate --count "$lines" --seed 1 --region A --sex 1 >/dev/null; }
 generate_any() { "$cli" generate --count "$lines" --seed 1 >/dev/null; }
-yes_head() { yes A123456789 | head -n "$lines" >/dev/null; }  # pipe-ok: this pipeline is what is timed; its status is not read
+# yes always ends by SIGPIPE once head has its lines: the pipeline's status is 141 every time,
+# never read, and this function's own status is always 0.
+yes_head() { yes A123456789 | head -n "$lines" >/dev/null || true; }  # pipe-ok: the pipeline is what is timed
 # check exits 1 for this file (it holds wrong numbers); only its time matters.
 check_text() { "$cli" check <"$numbers" >/dev/null || true; }
 check_csv() { "$cli" check --format csv <"$numbers" >/dev/null || true; }
