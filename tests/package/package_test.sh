@@ -89,8 +89,9 @@ check_package "$pg_deb" database "check and generate Taiwan identity numbers in 
 python=/usr/bin/python3
 python_version=$("$python" -c 'import sys; print(sys.version_info.major, sys.version_info.minor)')
 read -r python_major python_minor <<<"$python_version"
+python_range="python3 (>= $python_major.$python_minor~), python3 (<< $python_major.$((python_minor + 1)))"
 check_package "$py_deb" python "check and generate Taiwan identity numbers in Python 3" \
-    "python3 (>= $python_major.$python_minor~), python3 (<< $python_major.$((python_minor + 1))), python3-numpy, libc6, libgcc-s1, libstdc++6"
+    "$python_range, python3-numpy, libc6, libgcc-s1, libstdc++6"
 
 # The files of a package, less folders, and the problems of their owners and modes: every file
 # root's, the programs (named by $2, a regular expression) executable, the rest not.
@@ -216,6 +217,8 @@ for case in sys.argv[2:]:
     print(text, kind, diradez.check(text, kind=kind)['verdict'], diradez.is_valid(text, kind=kind))
 PY
 ) || true
-[ "$answered"$'\n' = "$expected" ] ||
-    fail "the unpacked Python package answers otherwise than the tool (< Python, > the tool):"$'\n'"$(diff <(echo "$answered") <(echo -n "$expected") | grep '^[<>]')"
+if [ "$answered"$'\n' != "$expected" ]; then
+    differences=$(diff <(echo "$answered") <(echo -n "$expected") || true)
+    fail "the unpacked Python package answers otherwise (< Python, > the tool):"$'\n'"$(grep '^[<>]' <<<"$differences")"
+fi
 exit $status
