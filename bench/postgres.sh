@@ -9,6 +9,11 @@
 #                                           vs  WHERE diradez_is_valid(id)    goal: at most 1.5x
 #   count(*) FROM diradez_generate(10000000, seed => 1)
 #                                           vs  FROM generate_series(1, 10000000)  goal: at most 2x
+#   on 10,000,000 business numbers, half of them valid:
+#     count(*) WHERE diradez_is_valid(id, 'business-number')
+#                                           vs  national numbers by kind any       goal: at most 1x
+#     count(*) FROM diradez_generate(10000000, 'business-number', seed => 1)
+#                                           vs  national numbers                   goal: at most 1.5x
 #   the server process's peak memory before and after 100,000,000 generated rows   goal: flat
 #   (the rows pass through the result's tuple store, which keeps work_mem and spills to disk)
 #
@@ -26,11 +31,14 @@ work="$root/build/bench-postgres"
 mkdir -p "$work"
 
 queries=(
-    "is_valid|SELECT count(*) FROM t WHERE diradez_is_valid(id)"
+    "is_valid|SELECT count(*) FROM t WHERE diradez_is_valid(id, 'desktop')"
     "length|SELECT count(*) FROM t WHERE length(id) = 10"
     "plpgsql|SELECT count(*) FROM t WHERE plpgsql_is_valid(id)"
-    "check|SELECT count(*) FROM t WHERE (diradez_check(id)).verdict = 'correct'"
-    "check_explain|SELECT count(*) FROM t WHERE (diradez_check(id, explain => true)).verdict = 'correct'"
+    "check|SELECT count(*) FROM t WHERE (diradez_check(id, 'desktop')).verdict = 'correct'"
+    "check_explain|SELECT count(*) FROM t WHERE (diradez_check(id, 'desktop', true)).verdict = 'correct'"
+    "is_valid_any|SELECT count(*) FROM t WHERE diradez_is_valid(id, 'any')"
+    "is_valid_business|SELECT count(*) FROM b WHERE diradez_is_valid(id, 'business-number')"
+    "generate_business|SELECT count(*) FROM diradez_generate(10000000, 'business-number', seed => 1)"
     "generate|SELECT count(*) FROM diradez_generate(10000000, seed => 1)"
     "generate_series|SELECT count(*) FROM generate_series(1, 10000000)"
 )
@@ -66,6 +74,12 @@ SELECT CASE WHEN n % 2 = 0 THEN id
             ELSE overlay(id PLACING ((substr(id, 10, 1)::integer + 1) % 10)::text FROM 10) END AS id
 FROM diradez_generate(10000000, seed => 1) WITH ORDINALITY AS g (id, n);
 VACUUM ANALYZE t;
+-- Business numbers, every second one with a wrong last digit.
+CREATE TABLE b AS
+SELECT CASE WHEN n % 2 = 0 THEN id
+            ELSE overlay(id PLACING ((substr(id, 8, 1)::integer + 1) % 10)::text FROM 8) END AS id
+FROM diradez_generate(10000000, 'business-number', seed => 1) WITH ORDINALITY AS g (id, n);
+VACUUM ANALYZE b;
 SELECT count(*) FILTER (WHERE diradez_is_valid(id)) AS valid,
        count(*) FILTER (WHERE plpgsql_is_valid(id)) AS plpgsql_valid, count(*) AS texts FROM t \gset
 \echo texts :texts valid :valid plpgsql_valid :plpgsql_valid
@@ -103,4 +117,6 @@ awk '
         printf "check / is_valid              %.2fx (goal at most 1.5)\n", cpu["check"] / cpu["is_valid"]
         printf "check_explain / is_valid      %.2fx (goal at most 1.5)\n", cpu["check_explain"] / cpu["is_valid"]
         printf "generate / generate_series    %.2fx (goal at most 2)\n", cpu["generate"] / cpu["generate_series"]
+        printf "is_valid business / any       %.2fx (goal at most 1)\n", cpu["is_valid_business"] / cpu["is_valid_any"]
+        printf "generate business / national %.2fx (goal at most 1.5)\n", cpu["generate_business"] / cpu["generate"]
     }' "$work/result.txt"

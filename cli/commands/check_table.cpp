@@ -17,10 +17,25 @@ constexpr std::string_view kAbout =
     R"(Checks each TEXT, or each line of standard input when no TEXT is given (a \r at
 the end of a line is dropped), and writes one line per text, in order.)";
 
+// The code rows' names: "a, b, c and d".
+std::string codeNames() {
+    std::string names;
+    const auto rows = codeRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) names += i + 1 == rows.size() ? " and " : ", ";
+        names += rows[i].name;
+    }
+    return names;
+}
+
 // Help's text below the options; the rows it names are the identifier table's.
 std::string details() {
     const auto example = [](std::string_view text) { return std::string(rowOf(text)); };
-    return R"(With --kind desktop:
+    return R"(Without --kind a text is judged by any: every person's layout in use today. Before
+version 1.52 the default was desktop, the desktop tool's Check button; name
+--kind desktop to keep its verdicts.
+
+With --kind desktop:
 
   text  the text, a tab, then correct or wrong; or error, a tab and the
         conversion message
@@ -60,6 +75,21 @@ identity category code; in )" + rowsWithPositionThree(PositionThree::mainlandChi
 characters, not bytes: a text that is not ten characters long has none of them,
 so its region, sex and positions 2 and 3 are none (null in json, empty in csv).
 
+The codes, )" + codeNames() + R"(, are judged by their characters
+alone and have no region, sex or positions: those fields are none (null in json,
+empty in csv). The kind is named when the text has the code's shape, even when
+its checksum is wrong. A business number is 8 digits whose weighted digit sum
+(weights 1,2,1,2,1,2,4,1, each product adding its own digits) is divisible by 5
+under the rule in force since 2023-04-01, or by 10 under the legacy rule before
+it; with 7 in position 7 the sum plus 1 may be divisible instead. The mobile
+barcode (/ and 7 of 0-9, A-Z, '.', '+', '-'), the donation code (3 to 7 digits)
+and the citizen digital certificate number (2 upper-case letters, 14 digits) are
+format rules: they have no check character, so a well-formed code need not have
+been issued. Reasons: length, prefix, character, non-digit, checksum. --explain
+adds rules (current, or current and legacy, for a valid business number) and
+seventh_digit_case (true when it is valid only through the seventh-digit case;
+a boolean in json); both are none for every other kind and for a wrong text.
+
 In csv, of every kind, a field that starts with =, +, -, @, a tab or a carriage
 return is quoted and gets a ' in front (=1 becomes "'=1"), so that a spreadsheet
 opens it as text, never as a formula; every other field is the text byte for
@@ -79,11 +109,13 @@ convert, or input or output failed; 2 for a usage error. Put -- before texts
 that start with -- or are -h.
 
 Examples, each followed by what it writes:
-  diradez-cli check A123456789
+  diradez-cli check --kind desktop A123456789
       A123456789<tab>correct
-  diradez-cli check --kind any A123456789
+  diradez-cli check A123456789
       A123456789<tab>correct<tab>)" +
            example("A123456789") + R"(
+  diradez-cli check --kind )" + std::string(codeRows()[0].name) + R"( 04595252
+      04595252<tab>correct<tab>)" + std::string(codeRows()[0].name) + R"(
   diradez-cli check --kind )" +
            example("A800000014") + R"( A800000014
       A800000014<tab>correct<tab>)" +
@@ -138,7 +170,9 @@ CommandTable checkTable(CheckRequest& request) {
             {.name = "--explain",
              .help = "add what the text's characters mean: the region's list text and what position 2 means; with "
                      "a kind other than desktop also the sex, the reason for wrong (length, region-letter, "
-                     "second-character, non-digit or check-digit) and what position 3 is",
+                     "second-character, non-digit or check-digit) and what position 3 is; with a code, the reason "
+                     "(length, prefix, character, non-digit or checksum), and for a business number which rules it "
+                     "passes and whether only through the seventh-digit case",
              .take = [&](const std::string&) { settings.explain = true; }},
             {.name = "--threads",
              .value = "N",

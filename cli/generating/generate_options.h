@@ -35,8 +35,8 @@ struct GenerateOptions {
         code = chosen.code ? &codeRows()[static_cast<std::size_t>(*chosen.code)] : nullptr;
     }
 
-    // A code has no region and no sex, so asking for one cannot be met: why, as "kind
-    // business-number has no region or sex"; nothing when nothing of the kind is asked.
+    // A code has no region and no sex, so asking for one cannot be met: why, as "kind K has no
+    // region or sex" with the code's name; nothing when nothing of the kind is asked.
     std::optional<std::string> regionOrSexWithout() const {
         if (!code || (!region && !sex)) return std::nullopt;
         return "kind " + std::string(code->name) + " has no region or sex";

@@ -8,6 +8,8 @@
     fake.seed_instance(7)
     fake.tw_national_id(region='A', sex='female')
 
+    fake.tw_business_number()
+
 Every number is drawn by the rules' own generator from a seed that the provider takes from
 Faker's random source, so a seeded Faker makes the same numbers again; no rule lives here.
 """
@@ -30,8 +32,16 @@ def _layouts() -> dict[str, str]:
     return layouts
 
 
+def _business_kinds() -> tuple[str, str]:
+    """The business number's kinds, by the current rule and by the legacy one: the kind whose
+    name with '-legacy' is a kind too."""
+    kinds = _diradez.kinds('generate')
+    return next((kind, f'{kind}-legacy') for kind in kinds if f'{kind}-legacy' in kinds)
+
+
 class TaiwanIdentifiers(BaseProvider):
     _resident_layouts = _layouts()
+    _business_kinds = _business_kinds()
 
     def _seed(self) -> int:
         return self.generator.random.getrandbits(32)
@@ -48,4 +58,24 @@ class TaiwanIdentifiers(BaseProvider):
         kind = self._resident_layouts.get(layout) if isinstance(layout, str) else None
         if kind is None:
             raise ValueError(f"layout: {layout!r} is not one of {', '.join(self._resident_layouts)}")
+        return self._draw(kind)
+
+    def tw_business_number(self, legacy: bool = False) -> str:
+        """A Unified Business Number valid by the rule in force since 2023-04-01 (about half of
+        them are not valid by the rule before it), or with legacy=True by that earlier rule."""
+        return self._draw(self._business_kinds[1 if legacy else 0])
+
+    def tw_mobile_barcode(self) -> str:
+        """An e-invoice mobile barcode: / and seven of 0-9, A-Z, '.', '+', '-'."""
+        return self._draw('mobile-barcode')
+
+    def tw_donation_code(self) -> str:
+        """An e-invoice donation code: 3 to 7 digits, each length as likely."""
+        return self._draw('donation-code')
+
+    def tw_citizen_certificate(self) -> str:
+        """A citizen digital certificate number: two upper-case letters and 14 digits."""
+        return self._draw('citizen-certificate')
+
+    def _draw(self, kind: str) -> str:
         return _diradez.generate(kind=kind, seed=self._seed())[0]

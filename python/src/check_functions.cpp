@@ -107,9 +107,9 @@ py::array_t<bool> validMaskOfUnicode(py::handle texts, py::handle kind) {
 }  // namespace
 
 void addCheckFunctions(py::module_& module) {
-    module.def("check", &check, py::arg("text"), py::arg("kind") = "any", py::arg("explain") = false,
+    module.def("check", &check, py::arg("text"), py::arg("kind") = std::string(defaultCheckKind().name), py::arg("explain") = false,
                "The line of diradez-cli check --format json [--kind KIND] [--explain], as a dict.");
-    module.def("check_many", &checkMany, py::arg("texts"), py::arg("kind") = "any", py::arg("explain") = false,
+    module.def("check_many", &checkMany, py::arg("texts"), py::arg("kind") = std::string(defaultCheckKind().name), py::arg("explain") = false,
                "check's dict for each text of a list, tuple or numpy array of objects.");
     module.def("_valid_mask", &validMask, py::arg("texts"), py::arg("kind"), py::arg("missing"));
     module.def("_valid_mask_of_unicode", &validMaskOfUnicode, py::arg("texts"), py::arg("kind"));

@@ -65,7 +65,7 @@ private:
 };
 
 PyObject* defaultKind() {
-    static PyObject* const name = PyUnicode_InternFromString("any");
+    static PyObject* const name = PyUnicode_InternFromString(std::string(defaultCheckKind().name).c_str());
     return name;
 }
 

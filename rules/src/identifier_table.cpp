@@ -110,7 +110,8 @@ std::span<const CheckKind> checkKinds() {
 }
 
 const CheckKind& defaultCheckKind() {
-    return checkKinds().front();
+    static const CheckKind& any = *findCheckKind("any");
+    return any;
 }
 
 const CheckKind* findCheckKind(std::string_view name) {

@@ -50,7 +50,7 @@ TEST(Check, OperandsGetTheDesktopVerdictsInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.out);
-        const CliRun run = runCli({"check"}, c.texts);
+        const CliRun run = runCli({"check", "--kind", "desktop"}, c.texts);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, "");
@@ -82,34 +82,34 @@ TEST(Check, StandardInputLineByLine) {
         "x\0y\terror\t'\0y' is not a valid integer value\n"s
         "\xff\xfe\terror\t'\xfe' is not a valid integer value\n"
         "A123456789\tcorrect\n";
-    const CliRun run = runCli({"check"}, input);
+    const CliRun run = runCli({"check", "--kind", "desktop"}, input);
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.exitCode, 1);
 }
 
 TEST(Check, ExitCodeTellsWhetherEveryLineWasCorrect) {
-    EXPECT_EQ(runCli({"check"}, "A123456789\nB100000002\n").exitCode, 0);
-    EXPECT_EQ(runCli({"check"}, "").exitCode, 0);
-    EXPECT_EQ(runCli({"check"}, "A123456789\nA123456788\n").exitCode, 1);
-    EXPECT_EQ(runCli({"check"}, "A123456789\nA12345678x\n").exitCode, 1);
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"}, "A123456789\nB100000002\n").exitCode, 0);
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"}, "").exitCode, 0);
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"}, "A123456789\nA123456788\n").exitCode, 1);
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"}, "A123456789\nA12345678x\n").exitCode, 1);
 }
 
 TEST(Check, CsvAndJsonQuoteWhatTheyMust) {
     const std::string input = "A123456789\nA1,2\"3\nA\"\\\t\x01\xff台\n";
-    EXPECT_EQ(runCli({"check", "--format", "csv"}, input).out,
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--format", "csv"}, input).out,
               "input,verdict,message\n"
               "A123456789,correct,身份證字號正確!\n"
               "\"A1,2\"\"3\",error,\"'1,2\"\"3' is not a valid integer value\"\n"
               "\"A\"\"\\\t\x01\xff台\",error,\"'\"\"\\\t\x01\xff台' is not a valid integer value\"\n");
     EXPECT_EQ(
-        runCli({"check", "--format=json"}, input).out,
+        runCli({"check", "--kind", "desktop", "--format=json"}, input).out,
         "{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}\n"
         "{\"input\":\"A1,2\\\"3\",\"verdict\":\"error\",\"message\":\"'1,2\\\"3' is not a valid integer value\"}\n"
         "{\"input\":\"A\\\"\\\\\\t\\u0001\\ufffd台\",\"verdict\":\"error\",\"message\":\"'\\\"\\\\\\t\\u0001\\ufffd台' "
         "is not a valid integer value\"}\n");
-    EXPECT_EQ(runCli({"check", "--format", "json", "A123456780"}).out,
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--format", "json", "A123456780"}).out,
               "{\"input\":\"A123456780\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\"}\n");
-    EXPECT_EQ(runCli({"check", "--format", "csv"}, "").out, "input,verdict,message\n");
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--format", "csv"}, "").out, "input,verdict,message\n");
 }
 
 // Rows of ten-byte texts, the size of a number, are written whole from pieces worked out once
@@ -183,21 +183,21 @@ TEST(Check, CsvFieldsNeverStartAFormula) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        EXPECT_EQ(runCli({"check", "--format", "csv"}, c.input + "\n").out, "input,verdict,message\n" + c.row + "\n");
+        EXPECT_EQ(runCli({"check", "--kind", "desktop", "--format", "csv"}, c.input + "\n").out, "input,verdict,message\n" + c.row + "\n");
     }
     // A line too long to be kept whole is written the same way.
     std::string formula(100'002, ' ');
     formula.front() = '=';
     formula.back() = '1';
-    const std::string out = runCli({"check", "--format", "csv"}, formula + "\n").out;
+    const std::string out = runCli({"check", "--kind", "desktop", "--format", "csv"}, formula + "\n").out;
     EXPECT_TRUE(out == "input,verdict,message\n\"'" + formula + "\",wrong,身份證字號錯誤!\n") << out.substr(0, 40);
     // The other formats echo the text as it came.
-    EXPECT_EQ(runCli({"check"}, "=1\n").out, "=1\twrong\n");
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"}, "=1\n").out, "=1\twrong\n");
 }
 
 TEST(Check, ExplainAddsTheRegionAndPositionTwo) {
     const std::string input = "A123456789\nb223456788\nZ800000000\nC312\nc\n台123\n@x\n";
-    EXPECT_EQ(runCli({"check", "--explain"}, input).out,
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--explain"}, input).out,
               "A123456789\tcorrect\t身份證字號正確!\t台北市(A)\tmale\n"
               "b223456788\twrong\t身份證字號錯誤!\t台中市(B)\tfemale\n"
               "Z800000000\twrong\t身份證字號錯誤!\t连江县(Z)\tresident certificate\n"
@@ -205,12 +205,12 @@ TEST(Check, ExplainAddsTheRegionAndPositionTwo) {
               "c\terror\t'' is not a valid integer value\t基隆市(C)\tmissing\n"
               "台123\twrong\t身份證字號錯誤!\tnone\tmale\n"
               "@x\terror\t'x' is not a valid integer value\tnone\tnot a digit\n");
-    EXPECT_EQ(runCli({"check", "--explain", "--format", "json", "Y912", "@"}).out,
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--explain", "--format", "json", "Y912", "@"}).out,
               "{\"input\":\"Y912\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\",\"region\":\"阳明山(Y)\","
               "\"position2\":\"resident certificate\"}\n"
               "{\"input\":\"@\",\"verdict\":\"error\",\"message\":\"'' is not a valid integer value\",\"region\":null,"
               "\"position2\":\"missing\"}\n");
-    EXPECT_EQ(runCli({"check", "--explain", "--format", "csv", "A123456789"}).out,
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--explain", "--format", "csv", "A123456789"}).out,
               "input,verdict,message,region,position2\nA123456789,correct,身份證字號正確!,台北市(A),male\n");
 }
 
@@ -221,7 +221,7 @@ TEST(Check, OversizedLinesGetTheirVerdicts) {
     const std::string letters = "A"s + std::string(3'000'000, 'x');
     const std::string blanks = "A"s + std::string(3'000'000, ' ') + "12";
     const std::string zeros = "b"s + std::string(3'000'000, '0') + "2147483648";
-    const CliRun run = runCli({"check"}, letters + "\n" + blanks + "\r\n" + zeros + "\nA123456789\n");
+    const CliRun run = runCli({"check", "--kind", "desktop"}, letters + "\n" + blanks + "\r\n" + zeros + "\nA123456789\n");
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_EQ(linesOf(run.out),
               (std::vector<std::string>{
@@ -242,7 +242,7 @@ TEST(Check, MessagesQuoteUpTo64KiBOfTheRest) {
         SCOPED_TRACE(c.length);
         const std::string line = "A"s + std::string(c.length - 2, '7') + "-";
         const std::string quoted = c.cut ? line.substr(1, 64 * 1024) + "..." : line.substr(1);
-        EXPECT_EQ(runCli({"check"}, line + "\r\n").out,
+        EXPECT_EQ(runCli({"check", "--kind", "desktop"}, line + "\r\n").out,
                   line + "\terror\t'" + quoted + "' is not a valid integer value\n");
     }
 }
@@ -253,8 +253,8 @@ TEST(Check, OversizedLinesInCsvAndJson) {
     const std::string json = "{\"input\":\"Ax" + repeated("台\\\"", 400'000) +
                              "\",\"verdict\":\"error\",\"message\":\"'x" + repeated("台\\\"", 16383) +
                              "台...' is not a valid integer value\"}\n";
-    EXPECT_EQ(runCli({"check", "--format", "json"}, line + "\n").out, json);
-    EXPECT_EQ(runCli({"check", "--format", "csv"}, line).out,
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--format", "json"}, line + "\n").out, json);
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--format", "csv"}, line).out,
               "input,verdict,message\n\"Ax" + repeated("台\"\"", 400'000) + "\",error,\"'x" +
                   repeated("台\"\"", 16383) + "台...' is not a valid integer value\"\n");
 }
@@ -263,20 +263,20 @@ TEST(Check, OversizedLinesInCsvAndJson) {
 TEST(Check, CarriageReturnAtTheEndOfARead) {
     const std::size_t chunk = LineReader::kChunkSize;
     const std::string filler = "B"s + std::string(chunk - 14, ' ') + "1";  // with its \n, 11 bytes short of a read
-    EXPECT_EQ(linesOf(runCli({"check"}, filler + "\nA123456789\r\nA123456789\n").out),
+    EXPECT_EQ(linesOf(runCli({"check", "--kind", "desktop"}, filler + "\nA123456789\r\nA123456789\n").out),
               (std::vector<std::string>{filler + "\twrong", "A123456789\tcorrect", "A123456789\tcorrect"}));
 
     const std::string longLine = "A"s + std::string(chunk - 3, ' ') + "8";  // with its \r, exactly one read
-    EXPECT_EQ(linesOf(runCli({"check"}, longLine + "\r\nA123456789\n").out),
+    EXPECT_EQ(linesOf(runCli({"check", "--kind", "desktop"}, longLine + "\r\nA123456789\n").out),
               (std::vector<std::string>{longLine + "\twrong", "A123456789\tcorrect"}));
     // Two \r: the first belongs to the line.
-    EXPECT_EQ(runCli({"check"}, longLine + "\r\r\n").out.substr(0, longLine.size() + 8), longLine + "\r\terror\t");
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"}, longLine + "\r\r\n").out.substr(0, longLine.size() + 8), longLine + "\r\terror\t");
 }
 
 // A lead byte with continuation bytes that make no well-formed character is a letter of one
 // byte: the rest after it fails to convert, and JSON splits the text the same way.
 TEST(Check, MalformedFirstCharacterIsOneByte) {
-    EXPECT_EQ(runCli({"check"},
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"},
                      "\xed\xa0\x80"
                      "123\n")
                   .out,
@@ -284,14 +284,14 @@ TEST(Check, MalformedFirstCharacterIsOneByte) {
               "123\terror\t'\xa0\x80"
               "123' is not a valid integer value\n");
     EXPECT_EQ(
-        runCli({"check", "--format", "json"},
+        runCli({"check", "--kind", "desktop", "--format", "json"},
                "\xf4\x90\x80\x80"
                "1\n")
             .out,
         "{\"input\":\"\\ufffd\\ufffd\\ufffd\\ufffd1\",\"verdict\":\"error\",\"message\":\"'\\ufffd\\ufffd\\ufffd1' "
         "is not a valid integer value\"}\n");
     // Well formed, the same bytes' neighbours still make one character.
-    EXPECT_EQ(runCli({"check"},
+    EXPECT_EQ(runCli({"check", "--kind", "desktop"},
                      "\xed\x9f\xbf"
                      "123\n")
                   .out,
@@ -315,7 +315,7 @@ TEST(Check, AnswersEachLineBeforeTheInputGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        CliProcess cli({"check", "--format", c.format});
+        CliProcess cli({"check", "--kind", "desktop", "--format", c.format});
         cli.write("A123456789\n");
         if (!c.header.empty()) {
             EXPECT_EQ(cli.readLine(), c.header);
@@ -390,10 +390,10 @@ std::vector<std::string> parallelCheckInputs(std::size_t pieceSize, std::size_t 
 TEST(Check, AFileGetsTheSameAnswersAsAPipe) {
     const std::vector<std::string> inputs = parallelCheckInputs(ParallelCheckSettings{}.pieceSize, 3 << 19);
     const std::vector<std::string> options[] = {
-        {"check", "--threads", "3"},
-        {"check", "--threads", "3", "--format", "csv"},
-        {"check", "--threads", "3", "--format", "json"},
-        {"check", "--threads", "3", "--explain", "--format", "json"},
+        {"check", "--kind", "desktop", "--threads", "3"},
+        {"check", "--kind", "desktop", "--threads", "3", "--format", "csv"},
+        {"check", "--kind", "desktop", "--threads", "3", "--format", "json"},
+        {"check", "--kind", "desktop", "--threads", "3", "--explain", "--format", "json"},
         {"check", "--threads", "3", "--kind", "any", "--format", "csv"},
         {"check", "--threads", "3", "--kind", "any", "--explain", "--format", "json"}};
     for (std::size_t i = 0; i < std::size(inputs); ++i) {
@@ -485,7 +485,7 @@ TEST(Check, SmallPiecesOnSeveralThreadsGiveWhatTheStreamGives) {
 // on the streaming and the parallel path alike. Texts given as operands read no input.
 TEST(Check, RefusesStandardInputThatIsStandardOutput) {
     const std::string numbers = repeated("A123456789\n", 200'000);
-    const std::vector<std::string> commands[] = {{"check"}, {"check", "--format", "csv"}, {"check", "--threads", "2"}};
+    const std::vector<std::string> commands[] = {{"check", "--kind", "desktop"}, {"check", "--kind", "desktop", "--format", "csv"}, {"check", "--kind", "desktop", "--threads", "2"}};
     for (const std::vector<std::string>& arguments : commands) {
         for (const bool append : {true, false}) {
             SCOPED_TRACE(::testing::Message() << arguments.back() << (append ? " >>" : " >"));
@@ -497,7 +497,7 @@ TEST(Check, RefusesStandardInputThatIsStandardOutput) {
             EXPECT_TRUE(run.out == (append ? numbers : "")) << "the file changed";
         }
     }
-    const CliRun operands = runCliOnOneFile({"check", "A123456789"}, numbers, true);
+    const CliRun operands = runCliOnOneFile({"check", "--kind", "desktop", "A123456789"}, numbers, true);
     EXPECT_EQ(operands.exitCode, 0);
     EXPECT_TRUE(operands.out == numbers + "A123456789\tcorrect\n");
 }

@@ -102,9 +102,9 @@ TEST(Commands, BomWithoutCsvIsAUsageError) {
         {{"regions", "--bom"}, "diradez-cli: --bom goes with --format csv only, but the format is text\n"},
         {{"generate", "--bom", "--format", "json"},
          "diradez-cli: --bom goes with --format csv only, but the format is json\n"},
-        {{"check", "--format=text", "--bom", "A123456789"},
+        {{"check", "--kind", "desktop", "--format=text", "--bom", "A123456789"},
          "diradez-cli: --bom goes with --format csv only, but the format is text\n"},
-        {{"check", "--bom=yes", "--format=csv"}, "diradez-cli: --bom takes no value, but was given '--bom=yes'\n"},
+        {{"check", "--kind", "desktop", "--bom=yes", "--format=csv"}, "diradez-cli: --bom takes no value, but was given '--bom=yes'\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -114,7 +114,7 @@ TEST(Commands, BomWithoutCsvIsAUsageError) {
 
 // After --, -h is a text like any other.
 TEST(Commands, DashHAfterTheSeparatorIsAText) {
-    const CliRun run = runCli({"check", "--", "-h"});
+    const CliRun run = runCli({"check", "--kind", "desktop", "--", "-h"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "-h\terror\t'h' is not a valid integer value\n");
 }

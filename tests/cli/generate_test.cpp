@@ -120,7 +120,7 @@ TEST(Generate, EveryNumberPassesCheck) {
     ASSERT_EQ(generated.exitCode, 0);
     for (const std::string& number : linesOf(generated.out))
         ASSERT_EQ(checkNumber(number), Verdict::correct);
-    const CliRun checked = runCli({"check"}, generated.out);
+    const CliRun checked = runCli({"check", "--kind", "desktop"}, generated.out);
     EXPECT_EQ(checked.exitCode, 0);
     EXPECT_EQ(linesOf(checked.out).size(), 5000u);
     EXPECT_EQ(checked.out.find("\tcorrect\n"), 10u);

@@ -127,7 +127,7 @@ TEST(CheckKind, ExplainCountsCharactersAndTellsNothingOfATextWithoutPositions) {
                   "{\"input\":\"" + std::string(c.text) + "\"," + c.json + "\n");
     }
     // The desktop check gives é123456789 the same sex.
-    EXPECT_EQ(runCli({"check", "--explain", "é123456789"}).out,
+    EXPECT_EQ(runCli({"check", "--kind", "desktop", "--explain", "é123456789"}).out,
               "é123456789\twrong\t身份證字號錯誤!\tnone\tmale\n");
     EXPECT_EQ(runCli({"check", "--kind", "any", "--explain", "--format", "csv", "bad", "Ａ123456789"}).out,
               "input,verdict,kind,region,sex,reason,position2,position3,rules,seventh_digit_case\n"
@@ -151,7 +151,7 @@ TEST(CheckKind, EveryLineGetsOneAnswer) {
 }
 
 // --kind desktop is the check without --kind, byte for byte, in every format.
-TEST(CheckKind, DesktopIsTheDefaultCheck) {
+TEST(CheckKind, AnyIsTheDefaultCheck) {
     const std::string input =
         "A123456789\r\na123456789\n\nA1234\nA12345678 \nA1,2\"3\n台12x\nx\0y\n\xff\xfe\nA800000014\n"s + "A" +
         std::string(100'000, '7') + "-\nZ299999992";
@@ -163,9 +163,9 @@ TEST(CheckKind, DesktopIsTheDefaultCheck) {
                                                {"--format", "csv", "--explain"}}) {
         SCOPED_TRACE(options.empty() ? "text" : options.back());
         const CliRun plain = runCli({"check"}, options, input);
-        const CliRun desktop = runCli({"check", "--kind", "desktop"}, options, input);
-        EXPECT_EQ(desktop.out, plain.out);
-        EXPECT_EQ(desktop.exitCode, plain.exitCode);
+        const CliRun any = runCli({"check", "--kind", "any"}, options, input);
+        EXPECT_EQ(any.out, plain.out);
+        EXPECT_EQ(any.exitCode, plain.exitCode);
     }
 }
 

@@ -70,10 +70,10 @@ TEST(Progress, ChangesNothingButStandardError) {
          "generate: 70,000 numbers"},
         {{"generate", "--count", "0"}, "", "generate: 0 numbers"},
         {{"generate", "--count", "3", "--seed", "1", "--format", "json"}, "", "generate: 3 numbers"},
-        {{"check"}, input, "check: 4 lines"},
-        {{"check", "--format", "csv", "--explain"}, input, "check: 4 lines"},
-        {{"check"}, "", "check: 0 lines"},
-        {{"check", "A123456789", "A1"}, "", "check: 2 texts"},
+        {{"check", "--kind", "desktop"}, input, "check: 4 lines"},
+        {{"check", "--kind", "desktop", "--format", "csv", "--explain"}, input, "check: 4 lines"},
+        {{"check", "--kind", "desktop"}, "", "check: 0 lines"},
+        {{"check", "--kind", "desktop", "A123456789", "A1"}, "", "check: 2 texts"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> withProgress = c.arguments;
@@ -169,7 +169,7 @@ TEST(ProgressOnATerminal, MovesOnWhileTheInputWaits) {
     TerminalSetup setup;
     setup.input = "A123456789\nA123456788\nZ299999991\n";
     setup.inputHeldOpen = std::chrono::milliseconds(1500);
-    const TerminalRun run = runCliOnTerminal({"check", "--progress"}, setup);
+    const TerminalRun run = runCliOnTerminal({"check", "--kind", "desktop", "--progress"}, setup);
     ASSERT_EQ(run.exitCode, 1) << run.terminal;
     EXPECT_EQ(run.out, "A123456789\tcorrect\nA123456788\twrong\nZ299999991\twrong\n");
     const std::vector<std::string> rows = rowsOf(run.terminal);

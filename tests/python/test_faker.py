@@ -45,14 +45,31 @@ def test_the_default_resident_layout_is_the_one_in_use_since_2021():
     assert explained(fake_with(3).tw_resident_id())['kind'] == 'resident-new'
 
 
+@pytest.mark.parametrize('method, options, kind', [
+    ('tw_business_number', {}, 'business-number'),
+    ('tw_business_number', {'legacy': True}, 'business-number-legacy'),
+    ('tw_mobile_barcode', {}, 'mobile-barcode'),
+    ('tw_donation_code', {}, 'donation-code'),
+    ('tw_citizen_certificate', {}, 'citizen-certificate'),
+])
+def test_codes_are_valid_of_their_kind(method, options, kind):
+    fake = fake_with(4)
+    codes = [getattr(fake, method)(**options) for _ in range(200)]
+    assert all(diradez.is_valid(code, kind) for code in codes)
+    if kind == 'business-number':
+        # About half are valid only by the rule in force since 2023-04-01.
+        assert 60 < sum(not diradez.is_valid(code, 'business-number-legacy') for code in codes) < 140
+
+
 def test_a_seeded_faker_makes_the_same_numbers_again():
     def numbers(seed):
         fake = fake_with(seed)
-        return [fake.tw_national_id() for _ in range(20)] + [fake.tw_resident_id('old') for _ in range(20)]
+        return ([fake.tw_national_id() for _ in range(20)] + [fake.tw_resident_id('old') for _ in range(20)] +
+                [fake.tw_business_number() for _ in range(20)])
 
     assert numbers(7) == numbers(7)
     assert numbers(7) != numbers(8)
-    assert len(set(numbers(7))) == 40
+    assert len(set(numbers(7))) == 60
 
 
 def test_a_layout_it_does_not_know_is_named():

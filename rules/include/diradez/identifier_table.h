@@ -131,7 +131,8 @@ struct CheckKind {
 // The kind of that name, or nothing.
 [[nodiscard]] const CheckKind* findCheckKind(std::string_view name);
 
-// The kind a check judges by when none is named, outside the desktop tool: desktop.
+// The kind a check judges by when none is named, outside the desktop tool: any, every person's
+// layout in use today.
 [[nodiscard]] const CheckKind& defaultCheckKind();
 
 // A kind generate makes: a persons' row or a code row, in the order lists show them.
