@@ -1,6 +1,6 @@
 // Cost per code of business numbers and the e-invoice and certificate codes, beside the
 // persons' numbers of layout_bench.cpp and rules_bench.cpp: judging mixed texts, and drawing
-// codes from a DrawStream into a buffer (as layoutGenerate) or from a RandomSource as a string
+// codes of each code row into a buffer (as layoutGenerate) or from a RandomSource as a string
 // (as generateBatchNumber).
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "diradez/citizen_certificate.h"
 #include "diradez/donation_code.h"
 #include "diradez/draw_stream.h"
+#include "diradez/identifier_table.h"
 #include "diradez/mobile_barcode.h"
 
 namespace {
@@ -40,21 +41,6 @@ void businessNumberCheck(benchmark::State& state) {
 // 0 current, 1 legacy.
 BENCHMARK(businessNumberCheck)->Arg(0)->Arg(1);
 
-void businessNumberGenerate(benchmark::State& state) {
-    const auto rule = static_cast<diradez::BusinessRule>(state.range(0));
-    const std::uint32_t completions = diradez::businessCompletions(rule);
-    diradez::DrawStream stream(42);
-    char text[diradez::kBusinessNumberLength];
-    for (auto _ : state) {
-        const std::size_t length = diradez::writeBusinessNumber(text, diradez::drawBusiness(stream, completions), rule);
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(length);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(businessNumberGenerate)->Arg(0)->Arg(1);
-
 void businessNumberDraw(benchmark::State& state) {
     diradez::RandomSource source;
     source.seed(42);
@@ -65,21 +51,21 @@ void businessNumberDraw(benchmark::State& state) {
 }
 BENCHMARK(businessNumberDraw);
 
-// Draws codes of one identifier into a buffer, as businessNumberGenerate.
-template <std::size_t (*write)(diradez::DrawStream&, char*)>
+// Draws codes of each code row into a buffer, as the front ends make them: a place drawn from
+// the stream, then the code at that place.
 void codeGenerate(benchmark::State& state) {
+    const diradez::CodeRow& row = diradez::codeRows()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(row.name));
     diradez::DrawStream stream(42);
-    char text[diradez::kCitizenCertificateLength];
+    char text[diradez::kLongestCode];
     for (auto _ : state) {
-        const std::size_t length = write(stream, text);
+        const std::size_t length = row.writeAt(row.drawPlace(stream), text);
         benchmark::DoNotOptimize(text);
         benchmark::DoNotOptimize(length);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(codeGenerate<diradez::writeDrawnMobileBarcode<diradez::DrawStream>>)->Name("mobileBarcodeGenerate");
-BENCHMARK(codeGenerate<diradez::writeDrawnDonationCode<diradez::DrawStream>>)->Name("donationCodeGenerate");
-BENCHMARK(codeGenerate<diradez::writeDrawnCitizenCertificate<diradez::DrawStream>>)->Name("citizenCertificateGenerate");
+BENCHMARK(codeGenerate)->DenseRange(0, static_cast<int>(diradez::codeRows().size()) - 1);
 
 }  // namespace

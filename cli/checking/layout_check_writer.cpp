@@ -6,7 +6,7 @@
 namespace diradez::cli {
 namespace {
 
-enum : std::size_t { kInput, kVerdict, kKind, kRegion, kSex, kReason, kPositionTwo, kPositionThree };
+enum : std::size_t { kInput, kVerdict, kKind, kRegion, kSex, kReason, kPositionTwo, kPositionThree, kRules, kSeventh };
 
 std::vector<Column> columnsOf(bool explain) {
     const auto& names = kLayoutFieldNames;
@@ -16,7 +16,9 @@ std::vector<Column> columnsOf(bool explain) {
                                        {names[kSex]},
                                        {names[kReason]},
                                        {names[kPositionTwo]},
-                                       {names[kPositionThree]}});
+                                       {names[kPositionThree]},
+                                       {names[kRules]},
+                                       {names[kSeventh]}});
     }
     return columns;
 }
@@ -56,6 +58,7 @@ LayoutCheckWriter::LayoutCheckWriter(Format format, bool explain, LayoutSet acce
                                          [](std::size_t fault) { return faultName(static_cast<LayoutFault>(fault)); });
     holderFields_ = wordFields<Holder>(rows_, kPositionTwo, kHolderCount);
     positionThreeFields_ = wordFields<PositionThree>(rows_, kPositionThree, kPositionThreeCount);
+    businessFields_ = rows_.nullField(kRules) + rows_.nullField(kSeventh);
 }
 
 void LayoutCheckWriter::writeLine(std::string_view text, const LayoutJudgement& judgement) {
@@ -86,6 +89,7 @@ void LayoutCheckWriter::writeVerdict(const LayoutJudgement& judgement, const Lay
         rows_.write(reasonFields_[static_cast<std::size_t>(judgement.fault)]);
         rows_.write(holderFields_[static_cast<std::size_t>(explanation.position2)]);
         rows_.write(positionThreeFields_[static_cast<std::size_t>(explanation.position3)]);
+        rows_.write(businessFields_);
     }
     rows_.endRow();
 }

@@ -82,6 +82,7 @@ private:
     std::vector<std::string> reasonFields_;
     std::vector<std::string> holderFields_;
     std::vector<std::string> positionThreeFields_;
+    std::string businessFields_;  // what persons' numbers have not: rules, seventh_digit_case
 };
 
 }  // namespace diradez::cli

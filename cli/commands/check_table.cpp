@@ -97,14 +97,14 @@ Examples, each followed by what it writes:
            example("AD00000005");
 }
 
-using Kind = std::optional<LayoutSet>;  // the layouts asked for; nothing for the desktop check
+using Kind = const CheckKind*;
 
-// The kinds of the identifier table; the desktop check is the default.
+// The kinds of the identifier table.
 const std::vector<ValuedChoice<Kind>>& kindChoices() {
     static const std::vector<ValuedChoice<Kind>> choices = [] {
         std::vector<ValuedChoice<Kind>> list;
         for (const CheckKind& kind : checkKinds())
-            list.push_back({{kind.name, "", kind.summary, !kind.rows}, kind.rows});
+            list.push_back({{kind.name, "", kind.summary, &kind == &defaultCheckKind()}, &kind});
         return list;
     }();
     return choices;

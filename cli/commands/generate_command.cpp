@@ -68,6 +68,8 @@ int runGenerate(std::vector<std::string> arguments) {
     GenerateSettings options;
     if (!readCommandLine(generateTable(options), std::move(arguments))) return 0;
     checkBom(options.bom, options.run.format);
+    if (const std::optional<std::string> why = options.run.regionOrSexWithout())
+        throw UsageError("--region, --sex: " + *why + "; leave them out or give any");
     if (options.run.unique) {
         if (const std::optional<std::string> why = options.run.countBeyondUnique())
             throw UsageError("--unique: --count " + std::to_string(options.run.count) + " " + *why);

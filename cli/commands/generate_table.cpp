@@ -54,14 +54,12 @@ const std::string& detailsText() {
 }
 
 
-// The rows of the identifier table; the first is the default.
-const std::vector<ValuedChoice<Layout>>& kindChoices() {
-    static const std::vector<ValuedChoice<Layout>> choices = [] {
-        std::vector<ValuedChoice<Layout>> list;
-        for (int row = 0; row < kIdentifierCount; ++row) {
-            const IdentifierRow& identifier = kIdentifierRows[row];
-            list.push_back({{identifier.name, "", identifier.summary, row == 0}, static_cast<Layout>(row)});
-        }
+// The kinds of the identifier table; the first is the default.
+const std::vector<ValuedChoice<const GenerateKind*>>& kindChoices() {
+    static const std::vector<ValuedChoice<const GenerateKind*>> choices = [] {
+        std::vector<ValuedChoice<const GenerateKind*>> list;
+        for (const GenerateKind& kind : generateKinds())
+            list.push_back({{kind.name, "", kind.summary, list.empty()}, &kind});
         return list;
     }();
     return choices;
@@ -115,10 +113,10 @@ CommandTable generateTable(GenerateSettings& settings) {
             {.name = "--kind",
              .value = "K",
              .help = "{choices}",
-             .choices = choicesOf<Layout>(kindChoices()),
+             .choices = choicesOf<const GenerateKind*>(kindChoices()),
              .take =
                  [&](const std::string& value) {
-                     run.kind = pickChoice<Layout>("--kind", kindChoices(), value, "one of ", ", ");
+                     run.choose(*pickChoice<const GenerateKind*>("--kind", kindChoices(), value, "one of ", ", "));
                  }},
             {.name = "--region",
              .value = "L",

@@ -9,6 +9,11 @@ void writeDrawnNumbers(NumberWriter& writer,
                        std::uint64_t count) {
     DrawStream stream(seed);
     stream.skip(first * options.drawsPerNumber());
+    if (options.code) {
+        for (std::uint64_t i = 0; i < count; ++i)
+            writer.writeCode(*options.code, options.code->drawPlace(stream));
+        return;
+    }
     if (options.region && options.sex) {
         if (variantCount(options.kind) == 1) {
             writer.writeDrawnSerials<0>(stream, *options.region, *options.sex, count);

@@ -24,11 +24,26 @@ struct GenerateOptions {
     std::uint64_t count = 1;
     bool unique = false;
     Format format = Format::text;
+    // A code row to make instead of the layout: then region and sex are nothing.
+    const CodeRow* code = nullptr;
 
     LayoutRequest request() const { return {kind, region, sex}; }
 
+    // Makes the options make numbers of this kind: a layout or a code row.
+    void choose(const GenerateKind& chosen) {
+        if (chosen.row) kind = static_cast<Layout>(*chosen.row);
+        code = chosen.code ? &codeRows()[static_cast<std::size_t>(*chosen.code)] : nullptr;
+    }
+
+    // A code has no region and no sex, so asking for one cannot be met: why, as "kind
+    // business-number has no region or sex"; nothing when nothing of the kind is asked.
+    std::optional<std::string> regionOrSexWithout() const {
+        if (!code || (!region && !sex)) return std::nullopt;
+        return "kind " + std::string(code->name) + " has no region or sex";
+    }
+
     // How many numbers the options allow.
-    std::uint64_t numbersThatExist() const { return NumberSpace(request()).size(); }
+    std::uint64_t numbersThatExist() const { return code ? code->count : NumberSpace(request()).size(); }
 
     // With --unique, whether a repeat is redrawn (the numbers of the seed's run with repeats
     // left out) rather than the count taken from a shuffle of every number that exists.
@@ -45,6 +60,7 @@ struct GenerateOptions {
 
     // Draws each number takes without --unique: the same for every number.
     std::uint64_t drawsPerNumber() const {
+        if (code) return code->draws;
         return (region ? 0 : 1) + (sex ? 0 : 1) + (variantCount(kind) > 1 ? 1 : 0) + SerialDigits{}.size();
     }
 };

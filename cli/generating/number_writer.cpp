@@ -13,6 +13,9 @@ NumberWriter::NumberWriter(Format format, Layout layout, Output& output)
             format == Format::text ? std::vector<Column>{{"id"}} : std::vector<Column>{{"id"}, {"region"}, {"sex"}},
             output),
       opening_(rows_.plainOpening(0)) {
+    std::string codeTail(rows_.plainClosing());
+    if (format != Format::text) codeTail += rows_.nullField(1) + rows_.nullField(2);
+    codeTail_ = Tail(codeTail + std::string(rows_.rowEnd()));
     for (int region = 0; region < kRegionCount; ++region) {
         const Region& row = regionTable()[static_cast<std::size_t>(region)];
         for (int sex = 1; sex <= 2; ++sex) {

@@ -27,6 +27,16 @@ public:
                  tails_[tailIndex(draw.region, draw.sex)]);
     }
 
+    // The code at a place of the row: alone in text form, with no region or sex in the others.
+    void writeCode(const CodeRow& row, std::uint64_t place) {
+        Output& output = rows_.output();
+        char* out = output.room(sizeof opening_.text + kLongestCode + sizeof codeTail_.text);
+        std::memcpy(out, opening_.text, sizeof opening_.text);
+        const std::size_t length = opening_.length + row.writeAt(place, out + opening_.length);
+        std::memcpy(out + length, codeTail_.text, sizeof codeTail_.text);
+        output.commit(length + codeTail_.length);
+    }
+
     // count numbers of one region and sex, drawn as drawLayout draws them: with VariantDraws 1
     // (a layout with two characters for a sex), a ranged draw of 2 picks the character before
     // the serial's draws. The pieces are copied into locals first: the bytes written could alias
@@ -75,6 +85,7 @@ private:
     Opening opening_;
     std::array<NumberHead, kRegionCount * 4> heads_;
     std::array<Tail, kRegionCount * 2> tails_;
+    Tail codeTail_;
 };
 
 }  // namespace diradez::cli

@@ -39,6 +39,10 @@ std::string RowWriter::nullField(std::size_t column) const {
     return leads_[column] + std::string(fields_->nullValue());
 }
 
+std::string RowWriter::bareField(std::size_t column, std::string_view value) const {
+    return leads_[column] + std::string(value);
+}
+
 void RowWriter::field(std::size_t column, std::string_view value) {
     output_.append(leads_[column]);
     fields_->appendValue(value, output_);

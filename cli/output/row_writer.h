@@ -29,6 +29,8 @@ public:
     // without a value (CSV: empty; JSON: null; text: none), a row's end.
     std::string constantField(std::size_t column, std::string_view value) const;
     std::string nullField(std::size_t column) const;
+    // A field whose value is written as it stands in every format, unquoted in JSON: true.
+    std::string bareField(std::size_t column, std::string_view value) const;
     // The fields of count values, valueAt(i) the i-th: a constant field, or for an empty value
     // the field without a value.
     template <typename ValueAt>

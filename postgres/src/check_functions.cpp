@@ -18,6 +18,7 @@ bool isValid(std::string_view id, std::string_view kind) {
 
 // The columns of diradez_check are the judge's fields, in its order.
 constexpr std::size_t kColumns = kCheckFieldCount;
+constexpr auto kSeventhDigitCase = static_cast<std::size_t>(CheckField::seventhDigitCase);
 
 // A column's text; data is nullptr for NULL. Left uninitialised until checkRow sets it: zeroing
 // a row twice a call showed in diradez_check's own time.
@@ -90,17 +91,20 @@ char* growMessageRoom(FunctionCallInfo fcinfo, CallSite& site, std::size_t size)
 void setColumnValues(const CheckRow& row, std::array<Datum, kColumns>& values, std::array<bool, kColumns>& nulls) {
     for (std::size_t column = 0; column < kColumns; ++column)
         nulls[column] = row[column].data == nullptr;
+    // The one boolean column: its words are "true" or "false".
+    if (!nulls[kSeventhDigitCase]) values[kSeventhDigitCase] = BoolGetDatum(row[kSeventhDigitCase].data[0] == 't');
     if (GetDatabaseEncoding() != PG_UTF8) {
         for (std::size_t column = 0; column < kColumns; ++column)
-            if (!nulls[column]) values[column] = textDatum({row[column].data, row[column].length});
+            if (!nulls[column] && column != kSeventhDigitCase)
+                values[column] = textDatum({row[column].data, row[column].length});
         return;
     }
     std::size_t size = 0;
-    for (const Field& field : row)
-        if (field.data != nullptr) size += INTALIGN(VARHDRSZ + field.length);
+    for (std::size_t column = 0; column < kColumns; ++column)
+        if (!nulls[column] && column != kSeventhDigitCase) size += INTALIGN(VARHDRSZ + row[column].length);
     char* room = static_cast<char*>(palloc(size));
     for (std::size_t column = 0; column < kColumns; ++column) {
-        if (nulls[column]) continue;
+        if (nulls[column] || column == kSeventhDigitCase) continue;
         auto* value = reinterpret_cast<text*>(room);
         SET_VARSIZE(value, VARHDRSZ + row[column].length);
         std::memcpy(VARDATA(value), row[column].data, row[column].length);

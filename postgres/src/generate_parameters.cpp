@@ -10,9 +10,9 @@
 namespace diradez::postgres {
 namespace {
 
-Layout parseKind(std::string_view value) {
-    if (const std::optional<int> row = findIdentifier(value)) return static_cast<Layout>(*row);
-    throw ParameterError("kind: '" + std::string(value) + "' is not one of " + identifierNames(", "));
+const GenerateKind& parseKind(std::string_view value) {
+    if (const GenerateKind* kind = findGenerateKind(value)) return *kind;
+    throw ParameterError("kind: '" + std::string(value) + "' is not one of " + generateKindNames(", "));
 }
 
 // The region's index, or nothing for any.
@@ -39,9 +39,11 @@ void checkRange(const char* name, std::int64_t value, std::int64_t max) {
 
 cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
     cli::GenerateOptions options;
-    options.kind = parseKind(parameters.kind);
+    options.choose(parseKind(parameters.kind));
     options.region = parseRegion(parameters.region);
     options.sex = parseSex(parameters.sex);
+    if (const std::optional<std::string> why = options.regionOrSexWithout())
+        throw ParameterError("region, sex: " + *why + "; give 'any'");
     checkRange("count", parameters.count, INT64_MAX);
     options.count = static_cast<std::uint64_t>(parameters.count);
     if (parameters.seed) checkRange("seed", *parameters.seed, UINT32_MAX);

@@ -22,8 +22,9 @@ namespace {
 constexpr std::array<CheckField, kDesktopFieldNames.size()> kDesktopFields{
     CheckField::input, CheckField::verdict, CheckField::message, CheckField::region, CheckField::position2};
 constexpr std::array<CheckField, kLayoutFieldNames.size()> kLayoutFields{
-    CheckField::input, CheckField::verdict, CheckField::kind,      CheckField::region,
-    CheckField::sex,   CheckField::reason,  CheckField::position2, CheckField::position3};
+    CheckField::input,     CheckField::verdict,   CheckField::kind,  CheckField::region,
+    CheckField::sex,       CheckField::reason,    CheckField::position2, CheckField::position3,
+    CheckField::rules,     CheckField::seventhDigitCase};
 
 template <std::size_t size>
 py::dict fieldsOf(const CheckAnswer& answer,
@@ -40,6 +41,8 @@ py::dict fieldsOf(const CheckAnswer& answer,
             value = py::reinterpret_borrow<py::object>(input);
         } else if (words.empty()) {
             value = py::none();
+        } else if (fields[i] == CheckField::seventhDigitCase) {
+            value = py::bool_(words == "true");
         } else {
             value = py::reinterpret_steal<py::object>(strOf(words));
         }
@@ -50,7 +53,7 @@ py::dict fieldsOf(const CheckAnswer& answer,
 
 // The command line's JSON line of a text, as a dict; input is the str the text came from.
 py::dict lineOf(const CheckKind& kind, const CheckAnswer& answer, py::handle input, bool explain) {
-    if (!kind.rows) return fieldsOf(answer, input, kDesktopFieldNames, kDesktopFields, explain);
+    if (kind.isDesktop()) return fieldsOf(answer, input, kDesktopFieldNames, kDesktopFields, explain);
     return fieldsOf(answer, input, kLayoutFieldNames, kLayoutFields, explain);
 }
 

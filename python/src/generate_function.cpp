@@ -37,10 +37,10 @@ std::uint64_t wholeNumber(py::handle value, const char* name, std::uint64_t max)
     return static_cast<std::uint64_t>(number);
 }
 
-Layout layoutArgument(py::handle kind) {
+const GenerateKind& kindArgument(py::handle kind) {
     const std::string_view name = textOf(kind, "kind");
-    if (const std::optional<int> row = findIdentifier(name)) return static_cast<Layout>(*row);
-    refuseValue("kind", name, "one of " + identifierNames(", "));
+    if (const GenerateKind* found = findGenerateKind(name)) return *found;
+    refuseValue("kind", name, "one of " + generateKindNames(", "));
 }
 
 std::optional<int> regionArgument(py::handle region) {
@@ -71,9 +71,11 @@ py::list generate(py::handle count,
                   py::handle unique) {
     cli::GenerateOptions options;
     options.count = wholeNumber(count, "count", PY_SSIZE_T_MAX / 16);
-    options.kind = layoutArgument(kind);
+    options.choose(kindArgument(kind));
     options.region = regionArgument(region);
     options.sex = sexArgument(sex);
+    if (const std::optional<std::string> why = options.regionOrSexWithout())
+        throw py::value_error("region, sex: " + *why + "; give 'any'");
     options.unique = requireBool(unique, "unique");
     if (options.unique) {
         if (const std::optional<std::string> why = options.countBeyondUnique())
@@ -107,7 +109,7 @@ py::list generate(py::handle count,
 }  // namespace
 
 void addGenerateFunction(py::module_& module) {
-    module.def("generate", &generate, py::arg("count") = 1, py::arg("kind") = std::string(kIdentifierRows[0].name),
+    module.def("generate", &generate, py::arg("count") = 1, py::arg("kind") = std::string(generateKinds().front().name),
                py::arg("region") = "any", py::arg("sex") = "any", py::arg("seed") = py::none(),
                py::arg("unique") = false,
                "The numbers of diradez-cli generate with the same options; without a seed, seeded as it seeds.");

@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "diradez/identifier_table.h"
+#include "diradez/judge.h"
 #include "diradez/layout.h"
 #include "diradez/region.h"
 #include "python_text.h"
@@ -41,8 +42,8 @@ py::list kinds(py::handle command) {
         for (const CheckKind& kind : checkKinds())
             names.append(strFrom(kind.name));
     } else if (name == "generate") {
-        for (const IdentifierRow& row : kIdentifierRows)
-            names.append(strFrom(row.name));
+        for (const GenerateKind& kind : generateKinds())
+            names.append(strFrom(kind.name));
     } else {
         refuseValue("command", name, "check or generate");
     }
@@ -52,8 +53,8 @@ py::list kinds(py::handle command) {
 // The reasons check's explanation gives for a wrong text.
 py::list reasons() {
     py::list names;
-    for (int fault = 1; fault < kLayoutFaultCount; ++fault)
-        names.append(strFrom(faultName(static_cast<LayoutFault>(fault))));
+    for (const std::string_view reason : reasonNames())
+        names.append(strFrom(reason));
     return names;
 }
 

@@ -35,7 +35,7 @@ std::string_view businessRulesName(BusinessRules rules) {
                                 " is not a set of business number rules");
 }
 
-BusinessNumberJudgement detail::judgeBusinessCharacters(std::string_view text) {
+CodeJudgement detail::judgeBusinessCharacters(std::string_view text) {
     const auto read = shortText<kBusinessNumberLength>(text);
     if (!read || read->count != kBusinessNumberLength) return {CodeFault::length, {}, {}};
     // Eight characters, not all ASCII digits.

@@ -15,9 +15,19 @@ CodeFault judgeCitizenCertificate(std::string_view text) {
     return CodeFault::none;
 }
 
+std::size_t writeCitizenCertificateAt(std::uint64_t place, char* out) {
+    for (std::size_t i = kCitizenCertificateLength; i > 0; --i) {
+        const bool letter = i - 1 < kCitizenCertificateLetters;
+        const unsigned base = letter ? 26 : 10;
+        out[i - 1] = static_cast<char>((letter ? 'A' : '0') + place % base);
+        place /= base;
+    }
+    return kCitizenCertificateLength;
+}
+
 std::string drawCitizenCertificate(RandomSource& source) {
     char text[kCitizenCertificateLength];
-    return std::string(text, writeDrawnCitizenCertificate(source, text));
+    return std::string(text, writeCitizenCertificateAt(drawCitizenCertificatePlace(source), text));
 }
 
 }  // namespace diradez

@@ -1,5 +1,8 @@
 #include "diradez/judge.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "diradez/bulk_check.h"
 #include "diradez/check.h"
 #include "diradez/explanation.h"
@@ -13,13 +16,40 @@ const BulkChecker& desktopChecker() {
     return checker;
 }
 
+std::vector<std::string_view> makeReasonNames() {
+    std::vector<std::string_view> names;
+    for (int fault = 1; fault < kLayoutFaultCount; ++fault)
+        names.push_back(faultName(static_cast<LayoutFault>(fault)));
+    for (std::size_t fault = 1; fault < kCodeFaultCount; ++fault) {
+        const std::string_view name = codeFaultName(static_cast<CodeFault>(fault));
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace
 
-Judge::Judge(const CheckKind& kind) : layouts_(kind.rows ? &layoutChecker(*kind.rows) : nullptr) {}
+std::span<const std::string_view> reasonNames() {
+    static const std::vector<std::string_view> names = makeReasonNames();
+    return names;
+}
 
-bool Judge::valid(std::string_view text) const {
-    if (layouts_ == nullptr) return desktopChecker().check(text) == Outcome::correct;
-    return layouts_->judge(text).valid();
+Judge::Judge(const CheckKind& kind)
+    : layouts_(kind.rows ? &layoutChecker(*kind.rows) : nullptr),
+      code_(kind.code ? &codeRows()[static_cast<std::size_t>(*kind.code)] : nullptr) {}
+
+bool Judge::desktopValid(std::string_view text) {
+    return desktopChecker().check(text) == Outcome::correct;
+}
+
+std::string_view Judge::codeKindWord(const CodeRow& row, const CodeJudgement& judgement) {
+    return judgement.fault == CodeFault::none || judgement.fault == CodeFault::checksum ? row.name
+                                                                                          : std::string_view{};
+}
+
+std::string_view Judge::seventhDigitCaseWord(const CodeJudgement& judgement) {
+    if (!judgement.seventhDigitCase) return {};
+    return *judgement.seventhDigitCase ? "true" : "false";
 }
 
 CheckAnswer Judge::answer(std::string_view text, bool explain) const {
@@ -28,6 +58,17 @@ CheckAnswer Judge::answer(std::string_view text, bool explain) const {
         answer.words_[static_cast<std::size_t>(field)] = words;
     };
     set(CheckField::input, text);
+    if (code_ != nullptr) {
+        const CodeJudgement judgement = code_->judge(text);
+        answer.valid_ = judgement.valid();
+        set(CheckField::verdict, outcomeWord(answer.valid_ ? Outcome::correct : Outcome::wrong));
+        set(CheckField::kind, codeKindWord(*code_, judgement));
+        if (!explain) return answer;
+        set(CheckField::reason, codeFaultName(judgement.fault));
+        if (judgement.rules) set(CheckField::rules, businessRulesName(*judgement.rules));
+        set(CheckField::seventhDigitCase, seventhDigitCaseWord(judgement));
+        return answer;
+    }
     if (layouts_ == nullptr) {
         const Outcome outcome = desktopChecker().check(text);
         answer.valid_ = outcome == Outcome::correct;

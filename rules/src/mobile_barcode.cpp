@@ -13,9 +13,18 @@ CodeFault judgeMobileBarcode(std::string_view text) {
     return CodeFault::none;
 }
 
+std::size_t writeMobileBarcodeAt(std::uint64_t place, char* out) {
+    out[0] = '/';
+    for (std::size_t i = kMobileBarcodeLength - 1; i > 0; --i) {
+        out[i] = kMobileBarcodeAlphabet[place % kMobileBarcodeBase];
+        place /= kMobileBarcodeBase;
+    }
+    return kMobileBarcodeLength;
+}
+
 std::string drawMobileBarcode(RandomSource& source) {
     char text[kMobileBarcodeLength];
-    return std::string(text, writeDrawnMobileBarcode(source, text));
+    return std::string(text, writeMobileBarcodeAt(drawMobileBarcodePlace(source), text));
 }
 
 }  // namespace diradez

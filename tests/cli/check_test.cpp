@@ -456,9 +456,13 @@ Checked checkedAsAStream(const CheckSettings& settings, std::string_view input) 
 // several threads whatever the machine, starting where the file stands.
 TEST(Check, SmallPiecesOnSeveralThreadsGiveWhatTheStreamGives) {
     const ParallelCheckSettings parallel{3, 4096};
-    const CheckSettings settings[] = {{Format::text, false, std::nullopt}, {Format::csv, false, std::nullopt},
-                                      {Format::json, false, std::nullopt}, {Format::json, true, std::nullopt},
-                                      {Format::csv, false, kAllLayouts},   {Format::json, true, kAllLayouts}};
+    const CheckKind* desktop = findCheckKind("desktop");
+    const CheckKind* any = findCheckKind("any");
+    const CheckKind* business = findCheckKind("business-number");
+    const CheckSettings settings[] = {{Format::text, false, desktop}, {Format::csv, false, desktop},
+                                      {Format::json, false, desktop}, {Format::json, true, desktop},
+                                      {Format::csv, false, any},      {Format::json, true, any},
+                                      {Format::text, false, business}, {Format::csv, true, business}};
     const std::string skipped = "skipped\n";
     for (const std::string& input : parallelCheckInputs(parallel.pieceSize, 1 << 20)) {
         const std::string file = skipped + input;

@@ -45,7 +45,7 @@ expect "--help --version" diradez-cli --
 expect "csv json text" diradez-cli generate --format ""
 expect "csv" diradez-cli check --format = c
 expect "csv json text" diradez-cli regions --format =
-expect "any desktop national resident resident-new resident-old" diradez-cli check --kind ""
+expect "any business-number business-number-legacy citizen-certificate desktop donation-code mobile-barcode national resident resident-new resident-old" diradez-cli check --kind ""
 expect "resident resident-new resident-old" diradez-cli check --kind res
 expect "resident-new resident-old" diradez-cli generate --kind resident-
 expect "female" diradez-cli generate --count 5 --sex f

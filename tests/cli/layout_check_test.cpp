@@ -67,28 +67,28 @@ TEST(CheckKind, ExplainGivesRegionSexReasonAndPositions) {
     const std::string input = "A123456789\nb200000000\nAD00000005\nAA00000008\nZ9\n@1x\nAE00000009\nA12345678x\n";
     EXPECT_EQ(runCli({"check", "--kind", "any", "--explain"}, input).out,
               "A123456789\tcorrect\tnational\t台北市(A)\tmale\tnone\tnational identification number\t"
-              "identity category code\n"
+              "identity category code\tnone\tnone\n"
               "b200000000\twrong\tnational\t台中市(B)\tfemale\tcheck-digit\tnational identification number\t"
-              "identity category code\n"
+              "identity category code\tnone\tnone\n"
               "AD00000005\tcorrect\tresident-old\t台北市(A)\tfemale\tnone\talien resident certificate: foreign "
-              "national\tfirst serial digit\n"
+              "national\tfirst serial digit\tnone\tnone\n"
               "AA00000008\twrong\tresident-old\t台北市(A)\tmale\tcheck-digit\tTaiwan Area resident certificate: "
               "national without household registration, or resident of mainland China, Hong Kong or Macau\t"
-              "first serial digit\n"
-              "Z9\twrong\tnone\tnone\tnone\tlength\tnone\tnone\n"
-              "@1x\twrong\tnone\tnone\tnone\tlength\tnone\tnone\n"
-              "AE00000009\twrong\tnone\t台北市(A)\tnone\tsecond-character\tnone\tnone\n"
+              "first serial digit\tnone\tnone\n"
+              "Z9\twrong\tnone\tnone\tnone\tlength\tnone\tnone\tnone\tnone\n"
+              "@1x\twrong\tnone\tnone\tnone\tlength\tnone\tnone\tnone\tnone\n"
+              "AE00000009\twrong\tnone\t台北市(A)\tnone\tsecond-character\tnone\tnone\tnone\tnone\n"
               "A12345678x\twrong\tnone\t台北市(A)\tmale\tnon-digit\tnational identification number\t"
-              "identity category code\n");
+              "identity category code\tnone\tnone\n");
     EXPECT_EQ(runCli({"check", "--kind", "resident", "--explain", "--format", "json", "A123456789"}).out,
               "{\"input\":\"A123456789\",\"verdict\":\"wrong\",\"kind\":\"national\",\"region\":\"台北市(A)\","
               "\"sex\":\"male\",\"reason\":\"second-character\",\"position2\":\"national identification number\","
-              "\"position3\":\"identity category code\"}\n");
+              "\"position3\":\"identity category code\",\"rules\":null,\"seventh_digit_case\":null}\n");
     EXPECT_EQ(runCli({"check", "--kind", "any", "--explain", "--format", "csv", "A800000014", "x"}).out,
-              "input,verdict,kind,region,sex,reason,position2,position3\n"
+              "input,verdict,kind,region,sex,reason,position2,position3,rules,seventh_digit_case\n"
               "A800000014,correct,resident-new,台北市(A),male,,\"resident certificate, format in use since "
-              "2021\",foreign or stateless person\n"
-              "x,wrong,,,,length,,\n");
+              "2021\",foreign or stateless person,,\n"
+              "x,wrong,,,,length,,,,\n");
 }
 
 // Positions are characters: a text that is not ten of them has no region, sex or position 2
@@ -100,26 +100,26 @@ TEST(CheckKind, ExplainCountsCharactersAndTellsNothingOfATextWithoutPositions) {
     } cases[] = {
         {"bad",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\",\"position2\":null,"
-         "\"position3\":null}"},
+         "\"position3\":null,\"rules\":null,\"seventh_digit_case\":null}"},
         {"A1234567890",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\",\"position2\":null,"
-         "\"position3\":null}"},
+         "\"position3\":null,\"rules\":null,\"seventh_digit_case\":null}"},
         {"台1234567",  // ten bytes, eight characters
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\",\"position2\":null,"
-         "\"position3\":null}"},
+         "\"position3\":null,\"rules\":null,\"seventh_digit_case\":null}"},
         {"Ａ123456789",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":\"male\",\"reason\":\"region-letter\","
-         "\"position2\":\"national identification number\",\"position3\":\"identity category code\"}"},
+         "\"position2\":\"national identification number\",\"position3\":\"identity category code\",\"rules\":null,\"seventh_digit_case\":null}"},
         {"é123456789",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":\"male\",\"reason\":\"region-letter\","
-         "\"position2\":\"national identification number\",\"position3\":\"identity category code\"}"},
+         "\"position2\":\"national identification number\",\"position3\":\"identity category code\",\"rules\":null,\"seventh_digit_case\":null}"},
         {"A台23456789",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":\"台北市(A)\",\"sex\":null,\"reason\":"
-         "\"second-character\",\"position2\":null,\"position3\":null}"},
+         "\"second-character\",\"position2\":null,\"position3\":null,\"rules\":null,\"seventh_digit_case\":null}"},
         // Position 3 of this layout means its digit, and a character of several bytes is none.
         {"A8０0000014",
          "\"verdict\":\"wrong\",\"kind\":null,\"region\":\"台北市(A)\",\"sex\":\"male\",\"reason\":\"non-digit\","
-         "\"position2\":\"resident certificate, format in use since 2021\",\"position3\":null}"},
+         "\"position2\":\"resident certificate, format in use since 2021\",\"position3\":null,\"rules\":null,\"seventh_digit_case\":null}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -130,9 +130,9 @@ TEST(CheckKind, ExplainCountsCharactersAndTellsNothingOfATextWithoutPositions) {
     EXPECT_EQ(runCli({"check", "--explain", "é123456789"}).out,
               "é123456789\twrong\t身份證字號錯誤!\tnone\tmale\n");
     EXPECT_EQ(runCli({"check", "--kind", "any", "--explain", "--format", "csv", "bad", "Ａ123456789"}).out,
-              "input,verdict,kind,region,sex,reason,position2,position3\n"
-              "bad,wrong,,,,length,,\n"
-              "Ａ123456789,wrong,,,male,region-letter,national identification number,identity category code\n");
+              "input,verdict,kind,region,sex,reason,position2,position3,rules,seventh_digit_case\n"
+              "bad,wrong,,,,length,,,,\n"
+              "Ａ123456789,wrong,,,male,region-letter,national identification number,identity category code,,\n");
 }
 
 // Whatever a line holds, it gets exactly one answer line, never a conversion error.
@@ -147,7 +147,7 @@ TEST(CheckKind, EveryLineGetsOneAnswer) {
     EXPECT_EQ(runCli({"check", "--kind", "any", "--format", "json", "--explain"}, longLine + "\n").out,
               "{\"input\":\"" + longLine +
                   "\",\"verdict\":\"wrong\",\"kind\":null,\"region\":null,\"sex\":null,\"reason\":\"length\","
-                  "\"position2\":null,\"position3\":null}\n");
+                  "\"position2\":null,\"position3\":null,\"rules\":null,\"seventh_digit_case\":null}\n");
 }
 
 // --kind desktop is the check without --kind, byte for byte, in every format.
@@ -193,7 +193,8 @@ TEST(CheckKind, ALayoutNameAsksForThatLayout) {
 TEST(CheckKind, BadKindIsAUsageError) {
     expectUsageError(runCli({"check", "--kind", "Resident"}),
                      "diradez-cli: --kind: 'Resident' is not one of desktop, national, resident-new, resident-old, "
-                     "resident, any\n");
+                     "resident, any, business-number, business-number-legacy, mobile-barcode, donation-code, "
+                     "citizen-certificate\n");
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--kind", "resident-"}, {"--kind", ""}, {"--kind"}}) {
         SCOPED_TRACE(arguments.back());

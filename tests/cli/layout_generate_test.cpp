@@ -114,7 +114,9 @@ TEST(GenerateKind, BadKindIsAUsageError) {
         SCOPED_TRACE(kind);
         expectUsageError(
             runCli({"generate", "--kind", kind}),
-            "diradez-cli: --kind: '" + std::string(kind) + "' is not one of national, resident-new, resident-old\n");
+            "diradez-cli: --kind: '" + std::string(kind) +
+                "' is not one of national, resident-new, resident-old, business-number, business-number-legacy, "
+                "mobile-barcode, donation-code, citizen-certificate\n");
     }
 }
 

@@ -3,6 +3,7 @@
 // terminal of 80 columns.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -41,15 +42,16 @@ TEST(Vocabulary, AValueAddedToATableShowsInHelpManPageAndCompletion) {
     }
     std::string help;
     describeGenerateWithAFourthKind([&](const CommandTable& table) { help = commandHelp(table); });
-    EXPECT_NE(help.find("resident-future: a layout yet to come"), std::string::npos) << help;
+    // Wherever help wraps its lines.
+    const std::string words = std::regex_replace(help, std::regex("\\s+"), " ");
+    EXPECT_NE(words.find("; resident-future: a layout yet to come"), std::string::npos) << help;
 
     const std::string page = manPage(".\\\" generated: options of generate\n", program);
     EXPECT_NE(page.find("\\fBresident\\-future\\fR: a layout yet to come"), std::string::npos) << page;
     EXPECT_EQ(page.find(".\\\" generated"), std::string::npos) << page;
 
     const std::string completion = bashCompletion("    # generated: values\n", program);
-    EXPECT_NE(completion.find("generate:--kind) echo \"national resident-new resident-old resident-future\" ;;"),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_search(completion, std::regex("generate:--kind\\) echo \"national [^\"]* resident-future\" ;;")))
         << completion;
 }
 

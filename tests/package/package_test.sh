@@ -6,7 +6,9 @@
 # root, runs, bash-completion loads its completion and its man page renders cleanly and
 # matches --help; laid over /usr (see installed_library_test.sh), a program builds against its
 # library through pkg-config and through find_package by /lib and by /usr/lib, and a shared
-# library links the static library in. The PostgreSQL extension is linked hardened.
+# library links the static library in. The PostgreSQL extension and the Python module are
+# linked hardened; the Python package, unpacked, is imported by Debian's python3 and answers
+# as the tool does.
 # Usage: package_test.sh DEB_BUILD_DIR SOURCE_DIR WORK_DIR VERSION CXX_COMPILER GENERATOR
 set -euo pipefail
 build=$1 source=$2 work=$3 version=$4 cxx=$5 generator=$6
@@ -40,7 +42,8 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 pg_major=$(pg_config --version | sed 's/^PostgreSQL \([0-9]*\).*/\1/')
 cli_deb=$work/cpack/diradez-cli_${version}_$arch.deb
 pg_deb=$work/cpack/postgresql-$pg_major-diradez_${version}_$arch.deb
-for deb in "$cli_deb" "$pg_deb"; do
+py_deb=$work/cpack/python3-diradez_${version}_$arch.deb
+for deb in "$cli_deb" "$pg_deb" "$py_deb"; do
     [ -f "$deb" ] || { echo "no package $deb; cpack made: $(ls "$work/cpack")"; exit 1; }
 done
 
@@ -61,10 +64,14 @@ check_package() {
     [ "${description%%$'\n'*}" = "$synopsis" ] || fail "$name: Description's synopsis: ${description%%$'\n'*}"
     # Only these packages: for diradez-cli at the versions that the read-me's supported systems
     # (Debian 12, Ubuntu 22.04 and later, not Debian 11) are told from, as dpkg-shlibdeps names
-    # them; a DEPENDS of names alone takes any version.
-    local actual
-    actual=$(field Depends)
-    [[ $depends == *"("* ]] || actual=$(sed 's/ ([^)]*)//g' <<<"$actual")
+    # them; a package that DEPENDS names without a version may have any.
+    local actual="" entry entries
+    IFS=, read -ra entries <<<"$(field Depends)"
+    for entry in "${entries[@]}"; do
+        entry=${entry# }
+        [[ $depends == *"${entry%% *} ("* ]] || entry=${entry%% (*}
+        actual+=${actual:+, }$entry
+    done
     [ "$actual" = "$depends" ] ||
         fail "$name: Depends: $(field Depends): update the systems the read-me says the package installs on"
     cmp -s "$deb" "$work/cpack-elsewhere/$name" || fail "$name: the build at another path gave other bytes"
@@ -77,6 +84,14 @@ check_package "$cli_deb" utils "generate and check identity numbers in the layou
     "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12)"
 check_package "$pg_deb" database "check and generate Taiwan identity numbers in PostgreSQL $pg_major" \
     "postgresql-$pg_major, libc6, libgcc-s1, libstdc++6"
+# The Python module is built for the deb preset's interpreter, Debian's python3, and for no other
+# version of it.
+python=/usr/bin/python3
+python_version=$("$python" -c 'import sys; print(sys.version_info.major, sys.version_info.minor)')
+read -r python_major python_minor <<<"$python_version"
+python_range="python3 (>= $python_major.$python_minor~), python3 (<< $python_major.$((python_minor + 1)))"
+check_package "$py_deb" python "check and generate Taiwan identity numbers in Python 3" \
+    "$python_range, python3-numpy, libc6, libgcc-s1, libstdc++6"
 
 # The files of a package, less folders, and the problems of their owners and modes: every file
 # root's, the programs (named by $2, a regular expression) executable, the rest not.
@@ -130,13 +145,40 @@ LIST
 } | sort)"
 problems=$(modes_of "$pg_deb" '^$')
 [ -z "$problems" ] || fail "$problems"
+# A module linked with every hardening that Debian's build flags give (relocations read-only,
+# bound at load), and compiled with the build path mapped away. Usage: check_hardened MODULE
+check_hardened() {
+    local module=$1 name dynamic headers
+    name=$(basename "$module")
+    dynamic=$(readelf --dynamic "$module")
+    headers=$(readelf --program-headers "$module")
+    [[ $dynamic == *BIND_NOW* ]] || fail "$name is not bound at load (no BIND_NOW): built without Debian's LDFLAGS?"
+    [[ $headers == *GNU_RELRO* ]] || fail "$name has no read-only relocations (no GNU_RELRO)"
+    ! grep -aqF -e "$source" -e "$copy" "$module" || fail "$name holds its build path"
+}
 pg_root=$work/postgres-root
 dpkg-deb -x "$pg_deb" "$pg_root"
-module=$pg_root/usr/lib/postgresql/$pg_major/lib/diradez.so
-dynamic=$(readelf --dynamic "$module")
-headers=$(readelf --program-headers "$module")
-[[ $dynamic == *BIND_NOW* ]] || fail "diradez.so is not bound at load (no BIND_NOW): built without Debian's LDFLAGS?"
-[[ $headers == *GNU_RELRO* ]] || fail "diradez.so has no read-only relocations (no GNU_RELRO)"
+check_hardened "$pg_root/usr/lib/postgresql/$pg_major/lib/diradez.so"
+
+# The Python package: its modules, types and the extension module, named with the interpreter's
+# suffix, in the folder where Debian's python3 finds the modules of every version.
+dist_packages=/usr/lib/python3/dist-packages
+suffix=$("$python" -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
+compare_files "$py_deb" "$(sort <<LIST
+.$dist_packages/diradez/__init__.py
+.$dist_packages/diradez/__init__.pyi
+.$dist_packages/diradez/_diradez$suffix
+.$dist_packages/diradez/faker.py
+.$dist_packages/diradez/py.typed
+./usr/share/doc/python3-diradez/changelog.gz
+./usr/share/doc/python3-diradez/copyright
+LIST
+)"
+problems=$(modes_of "$py_deb" '^$')
+[ -z "$problems" ] || fail "$problems"
+py_root=$work/python-root
+dpkg-deb -x "$py_deb" "$py_root"
+check_hardened "$py_root$dist_packages/diradez/_diradez$suffix"
 
 # Unpacked, the tool runs.
 root="$work/root"
@@ -152,4 +194,31 @@ cli="$root/usr/bin/diradez-cli"
 # Completion and man page, from where the package puts them.
 "$source/tests/cli/completion_test.sh" "$cli" "$root/usr/share" || status=1
 "$source/tests/cli/man_page_test.sh" "$cli" "$root/usr/share/man/man1/diradez-cli.1.gz" || status=1
+
+# The Python package, unpacked, imported from there alone by Debian's python3 (not from the
+# build tree, nor the folder it runs in), answers as the tool does: the verdict, and is_valid
+# true exactly when it is correct.
+cases=("A123456789 national" "A123456788 national" "AC00000003 national" "AC00000003 any" "A12345678 any")
+expected=""
+for case in "${cases[@]}"; do
+    read -r text kind <<<"$case"
+    # Its status is 1 for a text that is not correct.
+    line=$("$cli" check --kind "$kind" "$text" || true)
+    verdict=$(cut -f2 <<<"$line")
+    expected+="$text $kind $verdict $([ "$verdict" = correct ] && echo True || echo False)"$'\n'
+done
+answered=$(cd "$work" && env -u PYTHONHOME PYTHONPATH="$py_root$dist_packages" "$python" -P -s - \
+    "$py_root$dist_packages" "${cases[@]}" 2>&1 <<'PY'
+import sys
+import diradez
+assert diradez.__file__.startswith(sys.argv[1] + '/'), f'diradez imported from {diradez.__file__}'
+for case in sys.argv[2:]:
+    text, kind = case.split()
+    print(text, kind, diradez.check(text, kind=kind)['verdict'], diradez.is_valid(text, kind=kind))
+PY
+) || true
+if [ "$answered"$'\n' != "$expected" ]; then
+    differences=$(diff <(echo "$answered") <(echo -n "$expected") || true)
+    fail "the unpacked Python package answers otherwise (< Python, > the tool):"$'\n'"$(grep '^[<>]' <<<"$differences")"
+fi
 exit $status

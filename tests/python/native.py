@@ -39,7 +39,8 @@ def shared_texts() -> list[str]:
     numbers of every layout with their last digit changed too, and texts longer than a conversion
     message quotes (ASCII, and a rest whose cut falls inside a character)."""
     texts = (DATA / 'texts.txt').read_text(encoding='utf-8').split('\n')[:-1]
-    for kind in ('national', 'resident-new', 'resident-old'):
+    for kind in ('national', 'resident-new', 'resident-old', 'business-number', 'business-number-legacy',
+                 'mobile-barcode', 'donation-code', 'citizen-certificate'):
         numbers = run_cli('generate', '--kind', kind, '--count', '300', '--seed', '19').split()
         texts += numbers + [number[:-1] + '7' for number in numbers]
     texts.append('A' + '0' * 70030 + 'x')

@@ -22,8 +22,9 @@ def verdicts(kind):
 
 
 def test_kinds_are_the_command_lines():
-    assert KINDS == ['desktop', 'national', 'resident-new', 'resident-old', 'resident', 'any']
-    assert diradez.kinds('generate') == ['national', 'resident-new', 'resident-old']
+    codes = ['business-number', 'business-number-legacy', 'mobile-barcode', 'donation-code', 'citizen-certificate']
+    assert KINDS == ['desktop', 'national', 'resident-new', 'resident-old', 'resident', 'any'] + codes
+    assert diradez.kinds('generate') == ['national', 'resident-new', 'resident-old'] + codes
 
 
 @pytest.mark.parametrize('explain', [False, True])
@@ -123,7 +124,7 @@ def test_a_lone_surrogate_reads_as_a_replacement_character():
     (lambda: diradez.is_valid(b'A123456789'), TypeError, 'text: expected str, got bytes'),
     (lambda: diradez.is_valid(None), TypeError, 'text: expected str, got NoneType'),
     (lambda: diradez.is_valid('A123456789', 'every'), ValueError,
-     "kind: 'every' is not one of desktop, national, resident-new, resident-old, resident, any"),
+     "kind: 'every' is not one of desktop, national, resident-new, resident-old, resident, any, business-number,"),
     (lambda: diradez.is_valid('A123456789', 3), TypeError, 'kind: expected str, got int'),
     (lambda: diradez.is_valid(), TypeError, "is_valid() missing required argument 'text'"),
     (lambda: diradez.is_valid('A123456789', 'any', 'any'), TypeError, 'is_valid() takes at most 2 arguments'),

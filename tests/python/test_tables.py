@@ -11,7 +11,8 @@ def test_regions_are_the_command_lines():
 
 
 def test_reasons_are_those_check_explains_with():
-    assert diradez.reasons() == ['length', 'region-letter', 'second-character', 'non-digit', 'check-digit']
+    assert diradez.reasons() == ['length', 'region-letter', 'second-character', 'non-digit', 'check-digit', 'prefix',
+                                 'character', 'checksum']
 
 
 def test_kinds_refuses_a_command_it_does_not_know():

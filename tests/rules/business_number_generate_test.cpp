@@ -66,7 +66,7 @@ Tally tally(BusinessRule rule, int count) {
     Tally tally;
     for (int i = 0; i < count; ++i) {
         const std::string text = drawBusinessNumber(source, rule);
-        const BusinessNumberJudgement judgement = judgeBusinessNumber(text, rule);
+        const CodeJudgement judgement = judgeBusinessNumber(text, rule);
         EXPECT_TRUE(judgement.valid()) << text;
         if (!judgement.valid()) continue;
         ++tally.total;

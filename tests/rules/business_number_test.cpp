@@ -59,12 +59,12 @@ const JudgementCase kCases[] = {
 TEST(BusinessNumber, JudgesUnderBothRulesAndSaysWhy) {
     for (const JudgementCase& c : kCases) {
         SCOPED_TRACE(c.text);
-        const BusinessNumberJudgement current = judgeBusinessNumber(c.text);
+        const CodeJudgement current = judgeBusinessNumber(c.text);
         EXPECT_EQ(current.fault, c.fault);
         EXPECT_EQ(current.rules, c.rules);
         EXPECT_EQ(current.seventhDigitCase, c.rules ? std::optional<bool>(c.seventhDigitCase) : std::nullopt);
 
-        const BusinessNumberJudgement legacy = judgeBusinessNumber(c.text, BusinessRule::legacy);
+        const CodeJudgement legacy = judgeBusinessNumber(c.text, BusinessRule::legacy);
         EXPECT_EQ(legacy.fault, c.legacyFault);
         EXPECT_EQ(legacy.rules, legacy.valid() ? kBoth : kWrong);
         EXPECT_EQ(legacy.seventhDigitCase, legacy.valid() ? current.seventhDigitCase : std::nullopt);
@@ -84,7 +84,7 @@ TEST(BusinessNumber, NamesItsRulesAndFaults) {
 }
 
 // The rule as written, one step at a time, on ASCII text.
-BusinessNumberJudgement referenceJudgement(const std::string& text, BusinessRule rule) {
+CodeJudgement referenceJudgement(const std::string& text, BusinessRule rule) {
     if (text.size() != 8) return {CodeFault::length, {}, {}};
     for (char c : text) {
         if (c < '0' || c > '9') return {CodeFault::nonDigit, {}, {}};
@@ -117,8 +117,8 @@ TEST(BusinessNumber, AgreesWithTheRuleAsWrittenOnRandomTexts) {
         if (!text.empty() && random() % 16 == 0) text[random() % text.size()] = others[random() % others.size()];
         SCOPED_TRACE(text);
         for (BusinessRule rule : {BusinessRule::current, BusinessRule::legacy}) {
-            const BusinessNumberJudgement expected = referenceJudgement(text, rule);
-            const BusinessNumberJudgement judged = judgeBusinessNumber(text, rule);
+            const CodeJudgement expected = referenceJudgement(text, rule);
+            const CodeJudgement judged = judgeBusinessNumber(text, rule);
             ASSERT_EQ(judged.fault, expected.fault);
             ASSERT_EQ(judged.rules, expected.rules);
             ASSERT_EQ(judged.seventhDigitCase, expected.seventhDigitCase);

@@ -18,36 +18,48 @@ std::vector<std::string> kindNames() {
     return names;
 }
 
-TEST(IdentifierTable, KindsAreDesktopEachRowThenTheGroups) {
+TEST(IdentifierTable, KindsAreDesktopEachRowThenTheGroupsThenEachCode) {
     std::vector<std::string> expected{"desktop"};
     for (const IdentifierRow& row : kIdentifierRows)
         expected.emplace_back(row.name);
     expected.insert(expected.end(), {"resident", "any"});
+    for (const CodeRow& row : codeRows())
+        expected.emplace_back(row.name);
     EXPECT_EQ(kindNames(), expected);
-    EXPECT_EQ(checkKindNames(", "), "desktop, national, resident-new, resident-old, resident, any");
-    EXPECT_EQ(identifierNames(", "), "national, resident-new, resident-old");
+    constexpr std::string_view kCodes =
+        "business-number, business-number-legacy, mobile-barcode, donation-code, citizen-certificate";
+    EXPECT_EQ(checkKindNames(", "),
+              "desktop, national, resident-new, resident-old, resident, any, " + std::string(kCodes));
+    EXPECT_EQ(generateKindNames(", "), "national, resident-new, resident-old, " + std::string(kCodes));
 }
 
 TEST(IdentifierTable, KindsAcceptTheirRows) {
     const struct {
         const char* name;
         std::optional<LayoutSet> rows;
+        std::optional<int> code;
     } cases[] = {
-        {"desktop", std::nullopt},
-        {"national", layoutBit(Layout::national)},
-        {"resident-old", layoutBit(Layout::residentOld)},
-        {"resident", layoutBit(Layout::residentNew) | layoutBit(Layout::residentOld)},
-        {"any", kAllLayouts},
+        {"desktop", std::nullopt, std::nullopt},
+        {"national", layoutBit(Layout::national), std::nullopt},
+        {"resident-old", layoutBit(Layout::residentOld), std::nullopt},
+        {"resident", layoutBit(Layout::residentNew) | layoutBit(Layout::residentOld), std::nullopt},
+        {"any", kAllLayouts, std::nullopt},
+        {"business-number", std::nullopt, 0},
+        {"citizen-certificate", std::nullopt, 4},
     };
     for (const auto& c : cases) {
         const CheckKind* kind = findCheckKind(c.name);
         ASSERT_NE(kind, nullptr) << c.name;
         EXPECT_EQ(kind->rows, c.rows) << c.name;
+        EXPECT_EQ(kind->code, c.code) << c.name;
     }
     EXPECT_EQ(findCheckKind("Any"), nullptr);
     EXPECT_EQ(findCheckKind("resident-"), nullptr);
-    EXPECT_EQ(findIdentifier("resident-new"), 1);
-    EXPECT_EQ(findIdentifier("resident"), std::nullopt);
+    ASSERT_NE(findGenerateKind("resident-new"), nullptr);
+    EXPECT_EQ(findGenerateKind("resident-new")->row, 1);
+    EXPECT_EQ(findGenerateKind("donation-code")->code, 3);
+    EXPECT_EQ(findGenerateKind("resident"), nullptr);
+    EXPECT_EQ(findGenerateKind("desktop"), nullptr);
 }
 
 TEST(IdentifierTable, RowsGiveNamesCharactersAndHolders) {

@@ -2,7 +2,7 @@
 -- without explain, each text's row equals the fields of its line of
 -- `diradez-cli check --format json [--kind K] [--explain]`, a field the line lacks being NULL.
 \set texts `cat "$PG_ABS_BUILDDIR/texts.txt"`
-\set answers `cd "$PG_ABS_BUILDDIR" && for kind in desktop national resident-new resident-old resident any; do for explain in '' --explain; do "$DIRADEZ_CLI" check --format json --kind $kind $explain < texts.txt | sed "s/^/$kind\t${explain:+true}\t/"; done; done`
+\set answers `cd "$PG_ABS_BUILDDIR" && for kind in desktop national resident-new resident-old resident any business-number business-number-legacy mobile-barcode donation-code citizen-certificate; do for explain in '' --explain; do "$DIRADEZ_CLI" check --format json --kind $kind $explain < texts.txt | sed "s/^/$kind\t${explain:+true}\t/"; done; done`
 
 CREATE TABLE texts AS
 SELECT line, id FROM regexp_split_to_table(:'texts', E'\n') WITH ORDINALITY AS t (id, line);
@@ -16,7 +16,8 @@ FROM (SELECT split_part(a, E'\t', 1) AS kind, split_part(a, E'\t', 2) = 'true' A
 CREATE VIEW compared AS
 SELECT a.kind, a.explain, t.id,
        jsonb_build_object('input', NULL, 'verdict', NULL, 'message', NULL, 'kind', NULL, 'region', NULL,
-                          'sex', NULL, 'reason', NULL, 'position2', NULL, 'position3', NULL)
+                          'sex', NULL, 'reason', NULL, 'position2', NULL, 'position3', NULL, 'rules', NULL,
+                          'seventh_digit_case', NULL)
            || a.fields AS cli,
        to_jsonb(diradez_check(t.id, a.kind, a.explain)) AS sql,
        a.fields ->> 'verdict' = 'correct' AS cli_valid,

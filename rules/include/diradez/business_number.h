@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "diradez/byte_order.h"
@@ -46,22 +45,6 @@ constexpr std::array<std::array<std::uint8_t, 10>, kBusinessNumberLength> makeBu
 inline constexpr std::array<std::array<std::uint8_t, 10>, kBusinessNumberLength> kBusinessContributions =
     detail::makeBusinessContributions();
 
-// Which rules a correct number passes; legacy alone is impossible.
-enum class BusinessRules : unsigned char { current, currentAndLegacy };
-
-// "current" or "current and legacy". A value outside BusinessRules throws std::invalid_argument.
-[[nodiscard]] std::string_view businessRulesName(BusinessRules rules);
-
-struct BusinessNumberJudgement {
-    CodeFault fault = CodeFault::none;  // length, non-digit or checksum
-    // For a number correct under the rule asked for: the rules it passes, and whether it passes
-    // only through the seventh-digit case (the same answer under both rules); else nothing.
-    std::optional<BusinessRules> rules;
-    std::optional<bool> seventhDigitCase;
-
-    [[nodiscard]] bool valid() const { return fault == CodeFault::none; }
-};
-
 namespace detail {
 
 inline constexpr std::uint64_t kBusinessZeros = 0x3030303030303030u;
@@ -90,7 +73,7 @@ inline unsigned businessWeightedSum(std::uint64_t digits) {
 }
 
 // The judgement of eight digits by the rule, whether the seventh is 7, and their weighted sum.
-constexpr BusinessNumberJudgement judgeBusinessSum(BusinessRule rule, bool seventhIsSeven, unsigned sum) {
+constexpr CodeJudgement judgeBusinessSum(BusinessRule rule, bool seventhIsSeven, unsigned sum) {
     const unsigned remainder = sum % 10;
     const bool byFive = remainder % 5 == 0;
     const bool current = byFive || (seventhIsSeven && remainder % 5 == 4);
@@ -105,7 +88,7 @@ inline constexpr unsigned kHighestBusinessSum = 7 * 9 + 10;
 // Every such judgement worked out before, so that judging digits takes no branch and no
 // division: by the rule (current, legacy), whether the seventh digit is 7, and the sum.
 inline constexpr auto kBusinessJudgements = [] {
-    std::array<std::array<std::array<BusinessNumberJudgement, kHighestBusinessSum + 1>, 2>, 2> table{};
+    std::array<std::array<std::array<CodeJudgement, kHighestBusinessSum + 1>, 2>, 2> table{};
     for (unsigned sum = 0; sum <= kHighestBusinessSum; ++sum) {
         for (unsigned seven = 0; seven < 2; ++seven) {
             table[0][seven][sum] = judgeBusinessSum(BusinessRule::current, seven == 1, sum);
@@ -115,20 +98,20 @@ inline constexpr auto kBusinessJudgements = [] {
     return table;
 }();
 
-inline BusinessNumberJudgement judgeBusinessDigits(std::uint64_t digits, BusinessRule rule) {
+inline CodeJudgement judgeBusinessDigits(std::uint64_t digits, BusinessRule rule) {
     const bool seventhIsSeven = ((digits >> 48) & 0xFFu) == 7;
     return kBusinessJudgements[rule == BusinessRule::legacy][seventhIsSeven][businessWeightedSum(digits)];
 }
 
 // A text that is not eight ASCII digits: wrong for its length or for a non-digit.
-[[nodiscard]] BusinessNumberJudgement judgeBusinessCharacters(std::string_view text);
+[[nodiscard]] CodeJudgement judgeBusinessCharacters(std::string_view text);
 
 }  // namespace detail
 
 // Judges any text as a business number under the rule. Its characters are counted as UTF-8 (a
 // byte that starts no well-formed character counts as one), so eight characters with a
 // full-width digit are wrong for a non-digit, not for their length. Throws nothing.
-[[nodiscard]] inline BusinessNumberJudgement judgeBusinessNumber(std::string_view text,
+[[nodiscard]] inline CodeJudgement judgeBusinessNumber(std::string_view text,
                                                                  BusinessRule rule = BusinessRule::current) {
     if (text.size() == kBusinessNumberLength) {
         const std::uint64_t digits = loadLittleEndian64(text.data()) - detail::kBusinessZeros;

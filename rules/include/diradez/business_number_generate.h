@@ -107,6 +107,21 @@ inline std::size_t writeBusinessNumber(char* out, const BusinessDraw& draw, Busi
     return kBusinessNumberLength;
 }
 
+// Every number correct under the rule at a place of its own below businessNumberCount(rule):
+// its first six digits, as a number, times the completions, plus its completion.
+template <typename Source>
+[[nodiscard]] std::uint64_t drawBusinessPlace(Source& source, BusinessRule rule) {
+    const std::uint32_t completions = businessCompletions(rule);
+    const BusinessDraw draw = drawBusiness(source, completions);
+    std::uint64_t digits = 0;
+    for (const std::uint32_t digit : draw.digits)
+        digits = digits * 10 + digit;
+    return digits * completions + draw.completion;
+}
+
+// Writes the number at a place below businessNumberCount(rule) to out; returns 8.
+std::size_t writeBusinessNumberAt(std::uint64_t place, BusinessRule rule, char* out);
+
 // One number correct under the rule, each of them equally likely, from kBusinessNumberDraws
 // draws of the source. A value outside BusinessRule throws std::invalid_argument.
 [[nodiscard]] std::string drawBusinessNumber(RandomSource& source, BusinessRule rule);

@@ -19,18 +19,24 @@ inline constexpr std::size_t kCitizenCertificateLength = kCitizenCertificateLett
 // Characters are counted as UTF-8, as business numbers' are. Throws nothing.
 [[nodiscard]] CodeFault judgeCitizenCertificate(std::string_view text);
 
+// Every number at a place of its own: its letters (26 x 26) before its 14 digits.
+inline constexpr std::uint64_t kCitizenCertificateDigitsCount = 100'000'000'000'000;  // 10^14
+inline constexpr std::uint64_t kCitizenCertificateCount = 26 * 26 * kCitizenCertificateDigitsCount;
+
 // The draws of one number: one of 26 for each letter, one of 10 for each digit.
 inline constexpr std::uint64_t kCitizenCertificateDraws = kCitizenCertificateLength;
 
-// Writes a number drawn from the source to out, each of them equally likely; returns 16.
+// The place of a number drawn from the source, each of them equally likely.
 template <typename Source>
-std::size_t writeDrawnCitizenCertificate(Source& source, char* out) {
-    for (std::size_t i = 0; i < kCitizenCertificateLength; ++i) {
-        out[i] = i < kCitizenCertificateLetters ? static_cast<char>('A' + source.random(26))
-                                                : static_cast<char>('0' + source.random(10));
-    }
-    return kCitizenCertificateLength;
+std::uint64_t drawCitizenCertificatePlace(Source& source) {
+    std::uint64_t place = 0;
+    for (std::size_t i = 0; i < kCitizenCertificateLength; ++i)
+        place = place * (i < kCitizenCertificateLetters ? 26 : 10) + source.random(i < kCitizenCertificateLetters ? 26 : 10);
+    return place;
 }
+
+// Writes the number at a place below kCitizenCertificateCount to out; returns 16.
+std::size_t writeCitizenCertificateAt(std::uint64_t place, char* out);
 
 [[nodiscard]] std::string drawCitizenCertificate(RandomSource& source);
 

@@ -19,22 +19,34 @@ inline constexpr std::size_t kDonationCodeLongest = 7;
 // numbers' are. Throws nothing.
 [[nodiscard]] CodeFault judgeDonationCode(std::string_view text);
 
+// Every code at a place of its own: the codes of 3 digits first (000 to 999), then those of 4,
+// and so on.
+inline constexpr std::uint64_t kDonationCodeCount = 11'111'000;
+
 // The draws of one code, always this many: its length, then seven digits, of which only the
-// first `length` are written.
+// first `length` count.
 inline constexpr std::uint64_t kDonationCodeDraws = 1 + kDonationCodeLongest;
 
-// Writes a code drawn from the source to out (room for 7); returns its length. Each length is
-// equally likely, and each code of a length.
+// The place of a code drawn from the source. Each length is equally likely, and each code of a
+// length.
 template <typename Source>
-std::size_t writeDrawnDonationCode(Source& source, char* out) {
+std::uint64_t drawDonationCodePlace(Source& source) {
     constexpr auto kLengths = static_cast<std::uint32_t>(kDonationCodeLongest - kDonationCodeShortest + 1);
     const std::size_t length = kDonationCodeShortest + source.random(kLengths);
+    std::uint64_t value = 0;
+    std::uint64_t before = 0;  // the codes of every shorter length
+    std::uint64_t codes = 1;   // of each length, as i grows
     for (std::size_t i = 0; i < kDonationCodeLongest; ++i) {
-        const auto digit = static_cast<char>('0' + source.random(10));
-        if (i < length) out[i] = digit;
+        const std::uint32_t digit = source.random(10);
+        if (i < length) value = value * 10 + digit;
+        codes *= 10;
+        if (i + 1 >= kDonationCodeShortest && i + 1 < length) before += codes;
     }
-    return length;
+    return before + value;
 }
+
+// Writes the code at a place below kDonationCodeCount to out (room for 7); returns its length.
+std::size_t writeDonationCodeAt(std::uint64_t place, char* out);
 
 [[nodiscard]] std::string drawDonationCode(RandomSource& source);
 

@@ -83,8 +83,8 @@ struct LayoutExplanation {
 // The names of check's fields, in order: the first three always, the rest with --explain.
 inline constexpr std::array<std::string_view, 5> kDesktopFieldNames{"input", "verdict", "message", "region",
                                                                     "position2"};
-inline constexpr std::array<std::string_view, 8> kLayoutFieldNames{
-    "input", "verdict", "kind", "region", "sex", "reason", "position2", "position3"};
+inline constexpr std::array<std::string_view, 10> kLayoutFieldNames{
+    "input", "verdict", "kind", "region", "sex", "reason", "position2", "position3", "rules", "seventh_digit_case"};
 inline constexpr std::size_t kUnexplainedFieldCount = 3;
 
 }  // namespace diradez

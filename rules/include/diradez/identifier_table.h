@@ -3,18 +3,25 @@
 // groups of rows). Checking, explaining, generating and every list of names, help text and
 // completion of the front ends are read from here, so a new identifier is one more row.
 //
-// Today's rows are the persons' layouts: a region letter, a sex character, eight digits, the
-// last of them the check digit of the others.
+// Two sets of rows: the persons' layouts (a region letter, a sex character, eight digits, the
+// last of them the check digit of the others), and the codes judged by their characters alone
+// (business numbers, e-invoice codes, certificate numbers), which have no region, no sex and no
+// meaning by position.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "diradez/code_fault.h"
+
 namespace diradez {
+
+class DrawStream;
 
 // What position 3 of a number holds. A resident certificate in use since 2021 tells there the
 // holder's category, as the National Immigration Agency publishes them.
@@ -85,26 +92,62 @@ inline constexpr IdentifierRow kIdentifierRows[] = {
 
 inline constexpr int kIdentifierCount = static_cast<int>(std::size(kIdentifierRows));
 
-// A kind a check may ask for: the desktop check (no rows), one row, or a group of rows.
-struct CheckKind {
-    std::string_view name;     // "desktop", "national", "resident", "any"
-    std::string_view summary;  // what help says it is
-    // The rows it accepts, bit i for row i; nothing for the desktop check.
-    std::optional<unsigned> rows;
+// The longest code of any code row.
+inline constexpr std::size_t kLongestCode = 16;
+
+// A code row: how to judge a text, and every code of the row, each at a place of its own below
+// count, so that a drawn code is a drawn place, and --unique keeps or shuffles places.
+struct CodeRow {
+    std::string_view name;     // --kind's word: "business-number"
+    std::string_view summary;  // what help says the kind is
+    std::string_view chineseName;
+    CodeJudgement (*judge)(std::string_view text);
+    std::uint64_t count;
+    std::uint64_t draws;  // of the stream, for every place drawn
+    std::uint64_t (*drawPlace)(DrawStream& stream);
+    // Writes the code at a place below count to out (room for kLongestCode); returns its length.
+    std::size_t (*writeAt)(std::uint64_t place, char* out);
 };
 
-// Every kind in the order lists show them: desktop, each row, then the groups resident (every
-// row of kResidentGroup) and any (every row).
+// The code rows, in the order lists show them.
+[[nodiscard]] std::span<const CodeRow> codeRows();
+
+// A kind a check may ask for: the desktop check (neither rows nor a code), persons' rows (one
+// or a group), or one code row.
+struct CheckKind {
+    std::string_view name;     // "desktop", "national", "resident", "any", "business-number"
+    std::string_view summary;  // what help says it is
+    // The persons' rows it accepts, bit i for row i.
+    std::optional<unsigned> rows;
+    std::optional<int> code;  // the index of its code row
+
+    [[nodiscard]] bool isDesktop() const { return !rows && !code; }
+};
+
+// Every kind in the order lists show them: desktop, each persons' row, the groups resident
+// (every row of kResidentGroup) and any (every persons' row), then each code row.
 [[nodiscard]] std::span<const CheckKind> checkKinds();
 
 // The kind of that name, or nothing.
 [[nodiscard]] const CheckKind* findCheckKind(std::string_view name);
 
-// The index of the row of that name, or nothing.
-[[nodiscard]] std::optional<int> findIdentifier(std::string_view name);
+// The kind a check judges by when none is named, outside the desktop tool: desktop.
+[[nodiscard]] const CheckKind& defaultCheckKind();
 
-// The names of the kinds, or of the rows, joined by separator: "desktop, national, ..., any".
+// A kind generate makes: a persons' row or a code row, in the order lists show them.
+struct GenerateKind {
+    std::string_view name;
+    std::string_view summary;
+    std::optional<int> row;   // its index in kIdentifierRows
+    std::optional<int> code;  // its index in codeRows()
+};
+[[nodiscard]] std::span<const GenerateKind> generateKinds();
+
+// The kind of that name, or nothing.
+[[nodiscard]] const GenerateKind* findGenerateKind(std::string_view name);
+
+// The names of the kinds joined by separator: "desktop, national, ..., citizen-certificate".
 [[nodiscard]] std::string checkKindNames(std::string_view separator);
-[[nodiscard]] std::string identifierNames(std::string_view separator);
+[[nodiscard]] std::string generateKindNames(std::string_view separator);
 
 }  // namespace diradez

@@ -20,18 +20,25 @@ inline constexpr std::string_view kMobileBarcodeAlphabet = "0123456789ABCDEFGHIJ
 // business numbers' are. Throws nothing.
 [[nodiscard]] CodeFault judgeMobileBarcode(std::string_view text);
 
+// Every code at a place of its own: its seven characters' places in the alphabet, read as a
+// number in base 39.
+inline constexpr auto kMobileBarcodeBase = static_cast<std::uint32_t>(kMobileBarcodeAlphabet.size());
+inline constexpr std::uint64_t kMobileBarcodeCount = 137'231'006'679;  // 39^7
+
 // The draws of one code: one of the alphabet for each of the seven characters.
 inline constexpr std::uint64_t kMobileBarcodeDraws = 7;
 
-// Writes a code drawn from the source to out, each of them equally likely; returns 8.
+// The place of a code drawn from the source, each of them equally likely.
 template <typename Source>
-std::size_t writeDrawnMobileBarcode(Source& source, char* out) {
-    constexpr auto kSize = static_cast<std::uint32_t>(kMobileBarcodeAlphabet.size());
-    out[0] = '/';
-    for (std::size_t i = 1; i < kMobileBarcodeLength; ++i)
-        out[i] = kMobileBarcodeAlphabet[source.random(kSize)];
-    return kMobileBarcodeLength;
+std::uint64_t drawMobileBarcodePlace(Source& source) {
+    std::uint64_t place = 0;
+    for (std::uint64_t i = 0; i < kMobileBarcodeDraws; ++i)
+        place = place * kMobileBarcodeBase + source.random(kMobileBarcodeBase);
+    return place;
 }
+
+// Writes the code at a place below kMobileBarcodeCount to out; returns 8.
+std::size_t writeMobileBarcodeAt(std::uint64_t place, char* out);
 
 [[nodiscard]] std::string drawMobileBarcode(RandomSource& source);
 
