@@ -1,7 +1,8 @@
 -- ALTER EXTENSION diradez UPDATE takes a database of the previous version, whose stored objects
 -- all name the kind they check, to the new one; the functions are then declared exactly as a new
 -- install declares them. A database with a stored call that leaves the kind out (its default
--- changes from desktop to any) is refused, naming each such object, and stays as it was.
+-- changes from desktop to any), or with an object that depends on diradez_check (which the update
+-- drops and creates again), is refused, naming each such object, and stays as it was.
 CREATE DATABASE diradez_previous;
 CREATE DATABASE diradez_new;
 CREATE DATABASE diradez_kindless;
@@ -68,7 +69,8 @@ SELECT id FROM customer WHERE (diradez_check(id, kind => 'desktop')).verdict = '
 RESET enable_seqscan;
 
 -- Every kind of stored object that can hold a call: each one that leaves the kind out (by
--- position or by name) is named, and none that gives it.
+-- position or by name) is named, and none that gives it unless it depends on diradez_check;
+-- privileges revoked on diradez_check are named too.
 \c diradez_everywhere
 CREATE EXTENSION diradez VERSION '1.51';
 CREATE TABLE t (id text, k text,
@@ -95,5 +97,6 @@ CREATE FUNCTION body(id text) RETURNS boolean LANGUAGE sql BEGIN ATOMIC SELECT 1
 CREATE FUNCTION parameter_default(valid boolean DEFAULT diradez_is_valid('A123456789')) RETURNS boolean
 LANGUAGE sql RETURN valid;
 CREATE TABLE parted (id text) PARTITION BY LIST (diradez_is_valid(id));
+REVOKE EXECUTE ON FUNCTION diradez_check FROM PUBLIC;
 ALTER EXTENSION diradez UPDATE;
 :version;
