@@ -10,6 +10,7 @@ extern "C" {
 #include <funcapi.h>
 #include <mb/pg_wchar.h>
 #include <miscadmin.h>
+#include <nodes/nodeFuncs.h>
 #include <nodes/primnodes.h>
 #include <nodes/supportnodes.h>
 #include <utils/builtins.h>

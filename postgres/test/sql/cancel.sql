@@ -5,4 +5,4 @@ SELECT count(*) FROM diradez_generate(100000000, seed => 1);
 SELECT count(*) FROM (SELECT diradez_generate(100000000, seed => 1, unique_numbers => true)) AS streamed;
 RESET statement_timeout;
 SELECT diradez_generate(3, seed => 1);
-SELECT diradez_is_valid('A123456789');
+SELECT diradez_is_valid('A123456789', kind => 'desktop');

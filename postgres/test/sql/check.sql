@@ -32,9 +32,19 @@ FROM compared GROUP BY kind, explain ORDER BY kind, explain;
 -- Any difference, to see what it is.
 SELECT kind, explain, cli, sql FROM compared WHERE cli <> sql OR cli_valid <> sql_valid LIMIT 5;
 
--- The defaults: kind desktop, no explanation.
-SELECT diradez_is_valid('A123456789'), diradez_is_valid('A800000014'), diradez_is_valid('A800000014', 'any');
-SELECT * FROM diradez_check('A123456789');
+-- The desktop check, by name.
+SELECT diradez_is_valid('A123456789', kind => 'desktop'), diradez_is_valid('A800000014', kind => 'desktop'),
+       diradez_is_valid('A800000014', 'any');
+SELECT * FROM diradez_check('A123456789', kind => 'desktop');
+
+-- The default kind is any: over every text, a call without a kind answers as kind any does. A
+-- number that only the desktop check takes shows it.
+SELECT count(*) AS texts,
+       count(*) FILTER (WHERE diradez_is_valid(id) IS DISTINCT FROM diradez_is_valid(id, 'any')) AS is_valid_differs,
+       count(*) FILTER (WHERE to_jsonb(diradez_check(id)) IS DISTINCT FROM to_jsonb(diradez_check(id, 'any'))) AS check_differs
+FROM texts;
+SELECT diradez_is_valid('A300000005') AS by_default, diradez_is_valid('A300000005', 'desktop') AS desktop;
+SELECT * FROM diradez_check('AB12345677');
 SELECT * FROM diradez_check('AC12345678', kind => 'any', explain => true);
 
 -- A NULL id gives NULL, whatever the kind (a NULL kind is refused: see errors).

@@ -13,8 +13,8 @@ F131104093
 \.
 SELECT id FROM customer ORDER BY id NULLS LAST;
 
--- The desktop check (the default kind) refuses the resident certificates of the earlier layout.
-CREATE TABLE desktop_only (id text CHECK (diradez_is_valid(id)));
+-- The desktop check refuses the resident certificates of the earlier layout.
+CREATE TABLE desktop_only (id text CHECK (diradez_is_valid(id, kind => 'desktop')));
 INSERT INTO desktop_only VALUES ('AB12345677');
 
 -- An index on the expression serves a data-quality query.

@@ -6,7 +6,7 @@
 \set cli_regions `"$DIRADEZ_CLI" regions`
 \set wide_id `printf '\357\274\241123456789'`
 \set cli_wide `printf '\357\274\241123456789\n' | "$DIRADEZ_CLI" check --format json --kind any --explain`
-\set cli_wide_desktop `printf '\357\274\241123456789\n' | "$DIRADEZ_CLI" check --format json --explain`
+\set cli_wide_desktop `printf '\357\274\241123456789\n' | "$DIRADEZ_CLI" check --format json --kind desktop --explain`
 \set big5_wide_id `printf '\242\317123456789'`
 \set big5_taipei `printf '\245\170\245\137\245\253(A)'`
 \setenv PGCLIENTENCODING UTF8
@@ -19,7 +19,7 @@ CREATE DATABASE diradez_sql_ascii TEMPLATE template0 ENCODING 'SQL_ASCII' LC_COL
 -- character it has no code for, are refused naming it.
 \c diradez_euc_tw
 CREATE EXTENSION diradez;
-SELECT * FROM diradez_check('A123456789');
+SELECT * FROM diradez_check('A123456789', kind => 'desktop');
 SELECT jsonb_strip_nulls(to_jsonb(diradez_check(:'wide_id', 'any', true)))
            = jsonb_strip_nulls(:'cli_wide'::jsonb) AS wide_as_cli,
        jsonb_strip_nulls(to_jsonb(diradez_check(:'wide_id', 'desktop', true)))
@@ -41,7 +41,7 @@ SELECT (diradez_check(:'big5_wide_id', 'any', true)).input = :'big5_wide_id' AS 
 \pset tuples_only on
 \pset format unaligned
 \o :builddir/big5.txt
-SELECT message FROM diradez_check('A123456789');
+SELECT message FROM diradez_check('A123456789', kind => 'desktop');
 SELECT region FROM diradez_check('E123456789', 'any', true);
 \o
 \pset tuples_only off
