@@ -19,9 +19,9 @@ inline constexpr std::size_t kCitizenCertificateLength = kCitizenCertificateLett
 // Characters are counted as UTF-8, as business numbers' are. Throws nothing.
 [[nodiscard]] CodeFault judgeCitizenCertificate(std::string_view text);
 
-// Every number at a place of its own: its letters (26 x 26) before its 14 digits.
-inline constexpr std::uint64_t kCitizenCertificateDigitsCount = 100'000'000'000'000;  // 10^14
-inline constexpr std::uint64_t kCitizenCertificateCount = 26 * 26 * kCitizenCertificateDigitsCount;
+// Every number at a place of its own: its letters, read as a number in base 26, before its 14
+// digits.
+inline constexpr std::uint64_t kCitizenCertificateCount = 26 * 26 * std::uint64_t{100'000'000'000'000};
 
 // The draws of one number: one of 26 for each letter, one of 10 for each digit.
 inline constexpr std::uint64_t kCitizenCertificateDraws = kCitizenCertificateLength;
@@ -30,8 +30,10 @@ inline constexpr std::uint64_t kCitizenCertificateDraws = kCitizenCertificateLen
 template <typename Source>
 std::uint64_t drawCitizenCertificatePlace(Source& source) {
     std::uint64_t place = 0;
-    for (std::size_t i = 0; i < kCitizenCertificateLength; ++i)
-        place = place * (i < kCitizenCertificateLetters ? 26 : 10) + source.random(i < kCitizenCertificateLetters ? 26 : 10);
+    for (std::size_t i = 0; i < kCitizenCertificateLength; ++i) {
+        const std::uint32_t base = i < kCitizenCertificateLetters ? 26 : 10;
+        place = place * base + source.random(base);
+    }
     return place;
 }
 
