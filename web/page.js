@@ -137,7 +137,7 @@ function EnterClick(rules) {
 }
 
 function Enter2Click(rules) {
-    const { verdict, message } = rules.check(No.value);
+    const { verdict, message } = rules.check(No.value, { kind: 'desktop' });
     if (verdict === 'error') showError(message);
     else if (verdict === 'correct') showMessage(applicationTitle, message, false, false);
     else showMessage('Error', message, true, false);
