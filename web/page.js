@@ -4,6 +4,7 @@
 // every control that needs the rules disabled; they come alive once the module has loaded, and
 // a browser that cannot run it is told so on the page.
 import { load } from './diradez.mjs';
+import { startCodes } from './codes.js';
 import { startLayouts } from './layouts.js';
 
 const applicationTitle = document.querySelector('meta[name="application-name"]').content;
@@ -208,6 +209,7 @@ async function start() {
     }
     byId('much-close').addEventListener('click', closeBatchList);
     startLayouts(rules);
+    startCodes(rules);
     for (const control of document.querySelectorAll('[data-needs-rules]')) control.disabled = false;
     if (document.activeElement === document.body) CityCB.focus();
     performance.mark('diradez-ready');
