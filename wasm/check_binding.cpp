@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <diradez/bulk_check.h>
+#include <diradez/business_number.h>
 #include <diradez/check.h>
 #include <diradez/conversion_scanner.h>
 #include <diradez/explanation.h>
@@ -379,9 +380,16 @@ EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t
     const auto text = [&](std::uint32_t start, std::uint32_t stop) { return room.narrow(from + start, stop - start); };
     const diradez::CheckKind& asked = checkKind(kind);
     if (asked.code) {
-        const auto judge = diradez::codeRows()[static_cast<std::size_t>(*asked.code)].judge;
+        const diradez::CodeRow& row = diradez::codeRows()[static_cast<std::size_t>(*asked.code)];
+        // A business number judged inline: through the row's judge, a call per text, it takes
+        // half as long again.
+        if (const auto rule = diradez::businessRuleOf(row)) {
+            for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
+                code[i] = !diradez::judgeBusinessNumber(text(start, end[i]), *rule).valid();
+            return;
+        }
         for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
-            code[i] = !judge(text(start, end[i])).valid();
+            code[i] = !row.judge(text(start, end[i])).valid();
         return;
     }
     if (!asked.rows) {

@@ -624,6 +624,16 @@ class Rules {
                 heap[at + 7] = text.charCodeAt(7);
                 heap[at + 8] = text.charCodeAt(8);
                 heap[at + 9] = text.charCodeAt(9);
+            } else if (length === 8) {
+                // A business number's length.
+                heap[at] = text.charCodeAt(0);
+                heap[at + 1] = text.charCodeAt(1);
+                heap[at + 2] = text.charCodeAt(2);
+                heap[at + 3] = text.charCodeAt(3);
+                heap[at + 4] = text.charCodeAt(4);
+                heap[at + 5] = text.charCodeAt(5);
+                heap[at + 6] = text.charCodeAt(6);
+                heap[at + 7] = text.charCodeAt(7);
             } else {
                 for (let j = 0; j < length; j++) heap[at + j] = text.charCodeAt(j);
             }
