@@ -46,8 +46,8 @@ struct CodeField {
     unsigned width;
 };
 constexpr CodeField kCodeFields[] = {
-    {"outcome", 0, 2},   {"kind", 0, 5},   {"reason", 5, 4},    {"region", 9, 5},  {"position2", 14, 3},
-    {"sex", 14, 3},      {"holder", 17, 4}, {"position3", 21, 3}, {"rules", 24, 2}, {"seventh_digit_case", 26, 2},
+    {"outcome", 0, 2}, {"kind", 0, 5},    {"reason", 5, 4},     {"region", 9, 5}, {"position2", 14, 3},
+    {"sex", 14, 3},    {"holder", 17, 4}, {"position3", 21, 3}, {"rules", 24, 2}, {"seventh_digit_case", 26, 2},
 };
 enum Field {
     outcomeField,
@@ -208,8 +208,9 @@ std::uint32_t judgementCode(const diradez::LayoutJudgement& judgement) {
 std::uint32_t codeJudgementCode(std::size_t code, const diradez::CodeJudgement& judgement, bool explain) {
     const diradez::CodeRow& row = diradez::codeRows()[code];
     const bool named = !diradez::Judge::codeKindWord(row, judgement).empty();
-    std::uint32_t value = place(kindField, named ? codeKindValue(code) : noKindValue()) |
-                          place(reasonField, judgement.valid() ? 0 : codeReasonValues()[static_cast<std::size_t>(judgement.fault)]);
+    std::uint32_t value =
+        place(kindField, named ? codeKindValue(code) : noKindValue()) |
+        place(reasonField, judgement.valid() ? 0 : codeReasonValues()[static_cast<std::size_t>(judgement.fault)]);
     if (!explain) return value;
     if (judgement.rules) value |= place(rulesField, static_cast<unsigned>(*judgement.rules) + 1);
     if (judgement.seventhDigitCase) value |= place(seventhField, *judgement.seventhDigitCase ? 2 : 1);

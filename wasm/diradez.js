@@ -160,12 +160,16 @@ class Rules {
         );
         /** The reasons for wrong of every kind but desktop. */
         this.reasons = Object.freeze(
-            Array.from({ length: exports.diradez_reason_count() }, (_, i) => this._text(exports.diradez_reason_name(i))),
+            Array.from({ length: exports.diradez_reason_count() }, (_, i) =>
+                this._text(exports.diradez_reason_name(i)),
+            ),
         );
         // Each kind of check's place in the rules' identifier table, by name, and what each
         // judges by; a kind travels into the module as its place.
         const kindCount = exports.diradez_kind_count();
-        this._kindPlaces = new Map(Array.from({ length: kindCount }, (_, i) => [this._text(exports.diradez_kind_name(i)), i]));
+        this._kindPlaces = new Map(
+            Array.from({ length: kindCount }, (_, i) => [this._text(exports.diradez_kind_name(i)), i]),
+        );
         this._kindShapes = Array.from({ length: kindCount }, (_, i) => exports.diradez_kind_shape(i));
         this._desktopKind = this._kindShapes.indexOf(desktopShape);
         this._defaultKind = exports.diradez_default_kind();
@@ -456,7 +460,10 @@ class Rules {
                 ),
             ]),
         );
-        tables.rules = Array.from({ length: w.diradez_rules_count() }, (_, value) => this._text(w.diradez_rules_word(value)) || null);
+        tables.rules = Array.from(
+            { length: w.diradez_rules_count() },
+            (_, value) => this._text(w.diradez_rules_word(value)) || null,
+        );
         return tables;
     }
 
