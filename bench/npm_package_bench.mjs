@@ -1,10 +1,12 @@
 // The npm package diradez on its peers' own ground, in Node.js and in Debian's headless
 // Chromium, in one run: a single isValid(text) call against taiwan-id-validator2's single call,
 // check(text) against isValid(text), and the bulk checkCodes and checkCodesInto (into one array
-// kept for every round) per text against taiwan-id-validator2 in a loop. Prints ns per call
-// (min / median of the rounds) and the ratios against their goals (Node.js by processor time,
-// Chromium by the wall clock): isValid >= 1.0x taiwan-id-validator2, check within 2x of
-// isValid, bulk >= 5x taiwan-id-validator2.
+// kept for every round) per text against taiwan-id-validator2 in a loop; and checkCodes of
+// business numbers against checkCodes of persons' numbers. Prints ns per call (min / median of
+// the rounds) and the ratios against their goals (Node.js by processor time, Chromium by the
+// wall clock): isValid >= 1.0x taiwan-id-validator2, check within 2x of isValid, bulk >= 5x
+// taiwan-id-validator2, business numbers' checkCodes at most the persons' time per text. The
+// package's calls name no kind: they check by its default, any.
 // Usage: node bench/npm_package_bench.mjs [ROUNDS]   (bench/npm_package.sh builds and installs first)
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -28,6 +30,14 @@ async function measure({ load, validate, rounds }) {
         for (const number of dz.generate({ count: 1000, seed })) {
             const i = texts.length;
             texts.push(i % 3 === 0 ? number.slice(0, 9) + ((Number(number[9]) + 1) % 10) : number);
+        }
+    }
+    // Business numbers as many, every third with its last digit changed.
+    const businessNumbers = [];
+    for (let seed = 0; businessNumbers.length < texts.length; seed++) {
+        for (const number of dz.generate({ kind: 'business-number', count: 1000, seed })) {
+            const i = businessNumbers.length;
+            businessNumbers.push(i % 3 === 0 ? number.slice(0, 7) + ((Number(number[7]) + 1) % 10) : number);
         }
     }
     const codes = new Uint8Array(texts.length);
@@ -55,6 +65,12 @@ async function measure({ load, validate, rounds }) {
         },
         'diradez checkCodes(texts), per text': () => {
             const codes = dz.checkCodes(texts);
+            let accepted = 0;
+            for (let i = 0; i < codes.length; i++) if (codes[i] === 0) accepted++;
+            return accepted;
+        },
+        "diradez checkCodes(business numbers, 'business-number'), per text": () => {
+            const codes = dz.checkCodes(businessNumbers, 'business-number');
             let accepted = 0;
             for (let i = 0; i < codes.length; i++) if (codes[i] === 0) accepted++;
             return accepted;
@@ -100,6 +116,10 @@ function report(engine, figures) {
     const into = ratio('diradez checkCodesInto(texts, codes), per text', 'taiwan-id-validator2 isNationalIdentificationNumberValid(text)');
     console.log(`${engine}\tcheckCodes vs taiwan-id-validator2, per text\t${bulk.toFixed(2)}x as fast (goal >= 5.0)`);
     console.log(`${engine}\tcheckCodesInto vs taiwan-id-validator2, per text\t${into.toFixed(2)}x as fast (goal >= 5.0)`);
+    const business =
+        ns["diradez checkCodes(business numbers, 'business-number'), per text"].median /
+        ns['diradez checkCodes(texts), per text'].median;
+    console.log(`${engine}\tcheckCodes of business numbers vs of persons' numbers, per text\t${business.toFixed(2)}x the time (goal <= 1.0)`);
 }
 
 const { load } = await import(pathToFileURL(packageModule).href);

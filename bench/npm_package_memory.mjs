@@ -11,10 +11,13 @@ import { pathToFileURL } from 'node:url';
 const packageModule =
     process.env.DIRADEZ_PACKAGE_MODULE || path.resolve(import.meta.dirname, '../build/wasm/package/diradez.mjs');
 const calls = {
-    "isValid(text)": (dz, text) => dz.isValid(text),
-    "isValid(text, 'any')": (dz, text) => dz.isValid(text, 'any'),
-    'check(text)': (dz, text) => dz.check(text).verdict,
-    "check(text, {kind: 'any', explain: true})": (dz, text) => dz.check(text, { kind: 'any', explain: true }).reason,
+    "isValid(text, 'desktop')": (dz, text) => dz.isValid(text, 'desktop'),
+    'isValid(text)': (dz, text) => dz.isValid(text),
+    "check(text, {kind: 'desktop'})": (dz, text) => dz.check(text, { kind: 'desktop' }).verdict,
+    "check(text, {explain: true})": (dz, text) => dz.check(text, { explain: true }).reason,
+    "check(text, {kind: 'business-number', explain: true})": (dz, text) =>
+        dz.check(text, { kind: 'business-number', explain: true }).reason,
+    "checkCodes([text], 'desktop')": (dz, text) => dz.checkCodes([text], 'desktop')[0],
     'checkCodes([text])': (dz, text) => dz.checkCodes([text])[0],
 };
 const megabytes = (bytes) => `${(bytes / 2 ** 20).toFixed(0)} MB`;

@@ -1,11 +1,12 @@
 // Checking for the package's JavaScript (diradez.js): texts arrive as the UTF-16 units of
 // JavaScript strings, written by diradez.js straight into buffers here, and are checked as the
 // UTF-8 that diradez-cli would read (a lone surrogate as U+FFFD, as TextEncoder writes it).
-// A kind travels as the set of layouts it asks for; 0 is the desktop tool's check. A verdict
-// code's fields are described here once, by name, shift and width; diradez.js reads them from
+// A kind travels as its place in the identifier table's kinds (checkKinds). A verdict code's
+// fields are described here once, by name, shift and width; diradez.js reads them from
 // diradez_code_field_name and diradez_code_field.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +16,13 @@
 #include <vector>
 
 #include <diradez/bulk_check.h>
+#include <diradez/business_number.h>
 #include <diradez/check.h>
 #include <diradez/conversion_scanner.h>
 #include <diradez/explanation.h>
 #include <diradez/identifier_table.h>
 #include <diradez/integer_conversion.h>
+#include <diradez/judge.h>
 #include <diradez/layout.h>
 #include <diradez/layout_check.h>
 #include <diradez/utf8.h>
@@ -32,19 +35,32 @@ namespace {
 static_assert(static_cast<int>(diradez::Outcome::correct) == 0 && static_cast<int>(diradez::Outcome::wrong) == 1 &&
               static_cast<int>(diradez::Outcome::conversionFailed) == 2);
 
-// The fields of a verdict code. A layout judgement has kind (kLayoutCount for none) and reason;
-// the desktop check has outcome. --explain adds region (kRegionCount for none) and, for the
-// desktop check, position2, for the layouts sex, holder and position3.
+// The fields of a verdict code. A judgement of a persons' row or a code row has kind (a layout,
+// then a code row, then one more for none) and reason (0 for none, else a place in
+// reasonNames() plus one); the desktop check has outcome. --explain adds region (kRegionCount
+// for none) and, for the desktop check, position2, for the layouts sex, holder and position3,
+// for the code rows rules and seventh_digit_case (each 0 for none).
 struct CodeField {
     const char* name;
     unsigned shift;
     unsigned width;
 };
 constexpr CodeField kCodeFields[] = {
-    {"outcome", 0, 2}, {"kind", 0, 4},    {"reason", 4, 4},  {"region", 8, 5},
-    {"position2", 13, 3}, {"sex", 13, 3}, {"holder", 16, 4}, {"position3", 20, 3},
+    {"outcome", 0, 2}, {"kind", 0, 5},    {"reason", 5, 4},     {"region", 9, 5}, {"position2", 14, 3},
+    {"sex", 14, 3},    {"holder", 17, 4}, {"position3", 21, 3}, {"rules", 24, 2}, {"seventh_digit_case", 26, 2},
 };
-enum Field { outcomeField, kindField, reasonField, regionField, positionTwoField, sexField, holderField, positionThreeField };
+enum Field {
+    outcomeField,
+    kindField,
+    reasonField,
+    regionField,
+    positionTwoField,
+    sexField,
+    holderField,
+    positionThreeField,
+    rulesField,
+    seventhField,
+};
 
 // A value placed in its field.
 constexpr std::uint32_t place(Field field, unsigned value) {
@@ -52,16 +68,43 @@ constexpr std::uint32_t place(Field field, unsigned value) {
 }
 
 // Whether count values fit a field.
-constexpr bool fits(Field field, int count) {
-    return count <= (1 << kCodeFields[field].width);
+constexpr bool fits(Field field, std::size_t count) {
+    return count <= (std::size_t{1} << kCodeFields[field].width);
 }
-static_assert(fits(outcomeField, 3) && fits(kindField, diradez::kLayoutCount + 1) &&
-              fits(reasonField, diradez::kLayoutFaultCount) && fits(regionField, diradez::kRegionCount + 1) &&
+static_assert(fits(outcomeField, 3) && fits(regionField, diradez::kRegionCount + 1) &&
               fits(positionTwoField, diradez::kDesktopPositionTwoCount) && fits(sexField, diradez::kSexCount) &&
-              fits(holderField, diradez::kHolderCount) && fits(positionThreeField, diradez::kPositionThreeCount));
-// Room for 16 identifiers and 16 reasons, and the verdict itself in the low byte.
-static_assert(kCodeFields[kindField].width >= 4 && kCodeFields[reasonField].width >= 4 &&
-              kCodeFields[reasonField].shift + kCodeFields[reasonField].width <= 8);
+              fits(holderField, diradez::kHolderCount) && fits(positionThreeField, diradez::kPositionThreeCount) &&
+              fits(seventhField, 3));
+// The layout faults are the first reasons, in their order; the codes' others follow them. Room
+// for the code rows and their reasons beyond these: diradez.js refuses to load a module whose
+// kinds or reasons overflow their fields.
+static_assert(fits(kindField, diradez::kLayoutCount + 1 + 16) && fits(reasonField, diradez::kLayoutFaultCount + 4));
+
+constexpr int kBusinessRulesCount = static_cast<int>(diradez::BusinessRules::currentAndLegacy) + 1;
+
+static_assert(fits(rulesField, kBusinessRulesCount + 1));
+
+// The kind field's value of a code row, and of no kind at all.
+unsigned codeKindValue(std::size_t code) {
+    return static_cast<unsigned>(diradez::kLayoutCount + code);
+}
+unsigned noKindValue() {
+    return codeKindValue(diradez::codeRows().size());
+}
+
+// The reason field's value of each code fault: its place in reasonNames() plus one.
+const std::array<unsigned, diradez::kCodeFaultCount>& codeReasonValues() {
+    static const auto values = [] {
+        std::array<unsigned, diradez::kCodeFaultCount> found{};
+        const auto names = diradez::reasonNames();
+        for (std::size_t fault = 1; fault < found.size(); ++fault) {
+            const std::string_view name = diradez::codeFaultName(static_cast<diradez::CodeFault>(fault));
+            found[fault] = static_cast<unsigned>(std::find(names.begin(), names.end(), name) - names.begin()) + 1;
+        }
+        return found;
+    }();
+    return values;
+}
 
 std::vector<char16_t> units;
 std::vector<std::uint32_t> ends;
@@ -110,13 +153,14 @@ std::string_view utf8Of(const char16_t* text, std::size_t length) {
     return {utf8.data(), utf8Length};
 }
 
-// The UTF-8 of a text in bulk, in a room of its own. A number's ten units of ASCII, the common
-// case, are narrowed inline as the pieces the checkers read (a letter, one word of eight digits,
-// a check digit): a word read back from bytes stored one at a time would wait for all eight.
-// Any other text is converted by utf8Of.
+// The UTF-8 of a text in bulk, in a room of its own. A number's ten units of ASCII and a
+// business number's eight, the common cases, are narrowed inline as the pieces the checkers read
+// (a letter, one word of eight digits, a check digit): a word read back from bytes stored one at
+// a time would wait for all eight. Any other text is converted by utf8Of.
 class BulkText {
 public:
     [[gnu::always_inline]] std::string_view narrow(const char16_t* text, std::size_t length) {
+        if (length == kWordUnits) return narrowWord(text);
         if (length != bytes_.size()) return utf8Of(text, length);
         // Units 1 to 4 and 5 to 8, four to a word (WebAssembly is little-endian).
         std::uint64_t low = 0;
@@ -132,6 +176,19 @@ public:
     }
 
 private:
+    static constexpr std::size_t kWordUnits = 8;
+
+    [[gnu::always_inline]] std::string_view narrowWord(const char16_t* text) {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::memcpy(&low, text, sizeof low);
+        std::memcpy(&high, text + 4, sizeof high);
+        if (((low | high) & 0xFF80FF80FF80FF80u) != 0) return utf8Of(text, kWordUnits);
+        const std::uint64_t bytes = bytesOf(low) | bytesOf(high) << 32;
+        std::memcpy(bytes_.data(), &bytes, sizeof bytes);
+        return {bytes_.data(), kWordUnits};
+    }
+
     // The low bytes of a word's four 16-bit lanes, packed into its low 32 bits.
     static std::uint64_t bytesOf(std::uint64_t lanes) {
         lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFFu;
@@ -141,27 +198,52 @@ private:
     std::array<char, 10> bytes_{};
 };
 
-// A layout judgement in the code's low byte: its kind and its reason.
+// A layout judgement's kind and reason.
 std::uint32_t judgementCode(const diradez::LayoutJudgement& judgement) {
-    const unsigned layout = judgement.layout ? static_cast<unsigned>(*judgement.layout) : diradez::kLayoutCount;
+    const unsigned layout = judgement.layout ? static_cast<unsigned>(*judgement.layout) : noKindValue();
     return place(kindField, layout) | place(reasonField, static_cast<unsigned>(judgement.fault));
 }
 
-// The verdict code of a text: the desktop check's outcome, or the layouts' judgement code.
-std::uint32_t verdictCode(std::string_view text, std::uint32_t layouts) {
-    if (layouts == 0) return static_cast<std::uint32_t>(desktopChecker().check(text));
-    return judgementCode(diradez::layoutChecker(layouts & diradez::kAllLayouts).judge(text));
+// A code judgement's kind and reason; with explain, its rules and seventh-digit case too.
+std::uint32_t codeJudgementCode(std::size_t code, const diradez::CodeJudgement& judgement, bool explain) {
+    const diradez::CodeRow& row = diradez::codeRows()[code];
+    const bool named = !diradez::Judge::codeKindWord(row, judgement).empty();
+    std::uint32_t value =
+        place(kindField, named ? codeKindValue(code) : noKindValue()) |
+        place(reasonField, judgement.valid() ? 0 : codeReasonValues()[static_cast<std::size_t>(judgement.fault)]);
+    if (!explain) return value;
+    if (judgement.rules) value |= place(rulesField, static_cast<unsigned>(*judgement.rules) + 1);
+    if (judgement.seventhDigitCase) value |= place(seventhField, *judgement.seventhDigitCase ? 2 : 1);
+    return value;
 }
 
-// What --explain adds, above a verdict code's low byte.
-std::uint32_t explanationCode(std::string_view text, std::uint32_t layouts) {
-    if (layouts == 0) {
-        const diradez::DesktopExplanation explanation = diradez::explainDesktop(text);
-        return place(regionField, static_cast<unsigned>(explanation.region)) |
-               place(positionTwoField, static_cast<unsigned>(explanation.position2));
-    }
-    const diradez::LayoutExplanation explanation = diradez::explainLayout(text);
+// What --explain adds to the desktop check's outcome.
+std::uint32_t desktopExplanationCode(std::string_view text) {
+    const diradez::DesktopExplanation explanation = diradez::explainDesktop(text);
     return place(regionField, static_cast<unsigned>(explanation.region)) |
+           place(positionTwoField, static_cast<unsigned>(explanation.position2));
+}
+
+const diradez::CheckKind& checkKind(std::uint32_t kind) {
+    return diradez::checkKinds()[kind];
+}
+
+// The verdict code of a text: the desktop check's outcome, or a judgement's code; with explain,
+// what --explain adds above it.
+std::uint32_t verdictCode(std::string_view text, std::uint32_t kind, bool explain) {
+    const diradez::CheckKind& asked = checkKind(kind);
+    if (asked.code) {
+        const auto code = static_cast<std::size_t>(*asked.code);
+        return codeJudgementCode(code, diradez::codeRows()[code].judge(text), explain);
+    }
+    if (!asked.rows) {
+        const auto outcome = static_cast<std::uint32_t>(desktopChecker().check(text));
+        return explain ? outcome | desktopExplanationCode(text) : outcome;
+    }
+    const std::uint32_t judged = judgementCode(diradez::layoutChecker(*asked.rows & diradez::kAllLayouts).judge(text));
+    if (!explain) return judged;
+    const diradez::LayoutExplanation explanation = diradez::explainLayout(text);
+    return judged | place(regionField, static_cast<unsigned>(explanation.region)) |
            place(sexField, static_cast<unsigned>(explanation.sex)) |
            place(holderField, static_cast<unsigned>(explanation.position2)) |
            place(positionThreeField, static_cast<unsigned>(explanation.position3));
@@ -195,13 +277,11 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* diradez_codes(std::uint32_t capacity) {
 }
 
 // The verdict code of the text of length units at the front of the units buffer, as
-// diradez-cli check --kind does for the kind's set of layouts (0 for desktop); with explain,
-// the explanation's code above it.
-EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_check_text(std::uint32_t length, std::uint32_t layouts, int explain) {
+// diradez-cli check --kind does for the kind (its place in checkKinds()); with explain, the
+// explanation's code above it.
+EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_check_text(std::uint32_t length, std::uint32_t kind, int explain) {
     lastWasLong = false;
-    const std::string_view text = utf8Of(units.data(), length);
-    const std::uint32_t code = verdictCode(text, layouts);
-    return explain ? code | explanationCode(text, layouts) : code;
+    return verdictCode(utf8Of(units.data(), length), kind, explain != 0);
 }
 
 // How many values an explanation table has.
@@ -245,11 +325,12 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_explanation_word(int table, int value) 
     return keepResult(std::string(word));
 }
 
-// The units that decide a layout judgement: a text of ten characters has at most twenty, two a
-// character, and a longer text is judged as its first twenty-one units are (not ten characters).
-EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_layout_units() {
-    constexpr std::uint32_t kTenCharactersMostUnits = 2 * 10;
-    return kTenCharactersMostUnits + 1;
+// The units that decide a judgement of persons' rows or of a code row: a text of as many
+// characters as the longest of them has at most two units a character, and a longer text is
+// judged as its first units one past that are (wrong for its length, whatever follows).
+EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_judged_units() {
+    constexpr std::uint32_t kMostCharacters = std::max<std::uint32_t>(10, diradez::kLongestCode);
+    return 2 * kMostCharacters + 1;
 }
 
 // The next piece of a long text, of length units at the front of the units buffer (first for
@@ -261,7 +342,7 @@ EMSCRIPTEN_KEEPALIVE void diradez_long_text_piece(std::uint32_t length, int firs
         longText.scanner = diradez::ConversionScanner{};
         longText.quoted.clear();
         longText.restLength = 0;
-        longText.explanation = explanationCode(piece, 0);
+        longText.explanation = desktopExplanationCode(piece);
         piece = diradez::restAfterLetter(piece);
     }
     longText.scanner.feed(piece);
@@ -287,23 +368,38 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_conversion_message() {
     return keepResult(diradez::conversionMessage(diradez::quotedRest(rest, rest.size())));
 }
 
-// Checks count texts lying back to back in the units buffer, text i ending at ends[i]: codes[i]
-// becomes its outcome, 0 (correct), 1 (wrong) or 2 (the desktop check's rest is no integer).
-// The kind is settled once, outside the loop, and the buffers are read through pointers of its
-// own: a store of a char may alias anything, which would have every vector read again.
-EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t layouts) {
+// Checks count texts lying back to back in the units buffer, text i ending at ends[i], for the
+// kind (its place in checkKinds()): codes[i] becomes its outcome, 0 (correct), 1 (wrong) or 2
+// (the desktop check's rest is no integer). The kind is settled once, outside the loop, and the
+// buffers are read through pointers of its own: a store of a char may alias anything, which
+// would have every vector read again.
+EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t kind) {
     const char16_t* const from = units.data();
     const std::uint32_t* const end = ends.data();
     std::uint8_t* const code = codes.data();
     BulkText room;
     const auto text = [&](std::uint32_t start, std::uint32_t stop) { return room.narrow(from + start, stop - start); };
-    if (layouts == 0) {
+    const diradez::CheckKind& asked = checkKind(kind);
+    if (asked.code) {
+        const diradez::CodeRow& row = diradez::codeRows()[static_cast<std::size_t>(*asked.code)];
+        // A business number judged inline: through the row's judge, a call per text, it takes
+        // half as long again.
+        if (const auto rule = diradez::businessRuleOf(row)) {
+            for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
+                code[i] = !diradez::judgeBusinessNumber(text(start, end[i]), *rule).valid();
+            return;
+        }
+        for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
+            code[i] = !row.judge(text(start, end[i])).valid();
+        return;
+    }
+    if (!asked.rows) {
         const diradez::BulkChecker& checker = desktopChecker();
         for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
             code[i] = static_cast<std::uint8_t>(checker.check(text(start, end[i])));
         return;
     }
-    const diradez::LayoutChecker& checker = diradez::layoutChecker(layouts & diradez::kAllLayouts);
+    const diradez::LayoutChecker& checker = diradez::layoutChecker(*asked.rows & diradez::kAllLayouts);
     for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
         code[i] = checker.judge(text(start, end[i])).fault != diradez::LayoutFault::none;
 }
@@ -321,27 +417,63 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_code_field(int field) {
     return kCodeFields[field].shift | kCodeFields[field].width << 8;
 }
 
-// The kinds of check, in the identifier table's order: each name, and the set of layouts it
-// asks for (0 for the desktop check).
+// The kinds of check, in the identifier table's order: each name, and what it judges by.
 EMSCRIPTEN_KEEPALIVE int diradez_kind_count() {
     return static_cast<int>(diradez::checkKinds().size());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* diradez_kind_name(int kind) {
-    return keepResult(std::string(diradez::checkKinds()[static_cast<std::size_t>(kind)].name));
+    return keepResult(std::string(checkKind(static_cast<std::uint32_t>(kind)).name));
 }
 
-EMSCRIPTEN_KEEPALIVE std::uint32_t diradez_kind_layouts(int kind) {
-    return diradez::checkKinds()[static_cast<std::size_t>(kind)].rows.value_or(0);
+// What a kind judges by: 0 the desktop check, 1 persons' rows, 2 a code row.
+EMSCRIPTEN_KEEPALIVE int diradez_kind_shape(int kind) {
+    const diradez::CheckKind& asked = checkKind(static_cast<std::uint32_t>(kind));
+    return asked.code ? 2 : asked.rows ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int diradez_fault_count() {
-    return diradez::kLayoutFaultCount;
+// The kind a check judges by when none is named: the one that accepts every persons' layout.
+EMSCRIPTEN_KEEPALIVE int diradez_default_kind() {
+    const auto kinds = diradez::checkKinds();
+    const auto every = std::find_if(kinds.begin(), kinds.end(), [](const diradez::CheckKind& kind) {
+        return kind.rows && (*kind.rows & diradez::kAllLayouts) == diradez::kAllLayouts;
+    });
+    return static_cast<int>(every - kinds.begin());
 }
 
-// A reason for wrong by fault code ("length" ... "check-digit"); empty for none.
-EMSCRIPTEN_KEEPALIVE const char* diradez_fault_name(int fault) {
-    return keepResult(std::string(diradez::faultName(static_cast<diradez::LayoutFault>(fault))));
+// The reasons for wrong of every kind but the desktop check, as reasonNames(): a reason field's
+// value less one.
+EMSCRIPTEN_KEEPALIVE int diradez_reason_count() {
+    return static_cast<int>(diradez::reasonNames().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* diradez_reason_name(int reason) {
+    return keepResult(std::string(diradez::reasonNames()[static_cast<std::size_t>(reason)]));
+}
+
+// The code rows, in the table's order: each name and what the web page calls it; a code row's
+// kind field value is kLayoutCount plus its place here.
+EMSCRIPTEN_KEEPALIVE int diradez_code_count() {
+    return static_cast<int>(diradez::codeRows().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* diradez_code_name(int code) {
+    return keepResult(std::string(diradez::codeRows()[static_cast<std::size_t>(code)].name));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* diradez_code_chinese_name(int code) {
+    return keepResult(std::string(diradez::codeRows()[static_cast<std::size_t>(code)].chineseName));
+}
+
+// The words of a rules field's value: empty for 0 (none), else the rules a business number
+// passes.
+EMSCRIPTEN_KEEPALIVE int diradez_rules_count() {
+    return kBusinessRulesCount + 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* diradez_rules_word(int value) {
+    if (value == 0) return keepResult(std::string());
+    return keepResult(std::string(diradez::businessRulesName(static_cast<diradez::BusinessRules>(value - 1))));
 }
 
 // The verdict messages of the desktop check: correct, then wrong.

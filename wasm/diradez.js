@@ -12,6 +12,11 @@ const moduleBase64 = '@DIRADEZ_MODULE_BASE64@';
 /** The codes checkCodes gives, by verdict. */
 const outcomeCodes = Object.freeze({ correct: 0, wrong: 1, error: 2 });
 const verdictNames = ['correct', 'wrong', 'error'];
+// What a kind of check judges by (check_binding.cpp, diradez_kind_shape).
+const desktopShape = 0;
+const codeShape = 2;
+// A seventh-digit case field's value: none, false, true.
+const seventhDigitCases = [null, false, true];
 
 // Most numbers one generate call makes: their text has to fit the module's memory.
 const mostNumbers = 1000000;
@@ -115,8 +120,9 @@ class Rules {
         this._checkText = exports.diradez_check_text;
         this._units = new Uint16Array(0);
         this._unitsFor(256);
-        // The units that decide a layout judgement: a longer text is judged by that many.
-        this._layoutUnits = exports.diradez_layout_units();
+        // The units that decide a judgement of any kind but desktop: a longer text is judged by
+        // that many.
+        this._judgedUnits = exports.diradez_judged_units();
         // Where in a round the desktop check met texts longer than wholeUnits, checked apart.
         this._longInRound = [];
         // The array the bulk check copies texts into, while no call is using it.
@@ -140,20 +146,33 @@ class Rules {
                 this.layouts.map((name, i) => [name, this._text(exports.diradez_layout_second_characters(i))]),
             ),
         );
-        /** The reasons for wrong of a layout check. */
-        this.reasons = Object.freeze(
-            Array.from({ length: exports.diradez_fault_count() - 1 }, (_, i) =>
-                this._text(exports.diradez_fault_name(i + 1)),
+        /** The codes judged by their characters alone (no region, no sex), by diradez-cli's names. */
+        this.codes = Object.freeze(
+            Array.from({ length: exports.diradez_code_count() }, (_, i) => this._text(exports.diradez_code_name(i))),
+        );
+        /** What the web page calls each code, by name; a code without such words is absent. */
+        this.codeChineseNames = Object.freeze(
+            Object.fromEntries(
+                this.codes
+                    .map((name, i) => [name, this._text(exports.diradez_code_chinese_name(i))])
+                    .filter(([, words]) => words !== ''),
             ),
         );
-        // Each kind's set of layouts, as bits by layout number; 0 for the desktop check. The
-        // kinds and their order are the rules' identifier table.
-        this._kindLayouts = new Map(
-            Array.from({ length: exports.diradez_kind_count() }, (_, i) => [
-                this._text(exports.diradez_kind_name(i)),
-                exports.diradez_kind_layouts(i),
-            ]),
+        /** The reasons for wrong of every kind but desktop. */
+        this.reasons = Object.freeze(
+            Array.from({ length: exports.diradez_reason_count() }, (_, i) =>
+                this._text(exports.diradez_reason_name(i)),
+            ),
         );
+        // Each kind of check's place in the rules' identifier table, by name, and what each
+        // judges by; a kind travels into the module as its place.
+        const kindCount = exports.diradez_kind_count();
+        this._kindPlaces = new Map(
+            Array.from({ length: kindCount }, (_, i) => [this._text(exports.diradez_kind_name(i)), i]),
+        );
+        this._kindShapes = Array.from({ length: kindCount }, (_, i) => exports.diradez_kind_shape(i));
+        this._desktopKind = this._kindShapes.indexOf(desktopShape);
+        this._defaultKind = exports.diradez_default_kind();
         // The fields of a verdict code by name, each as its shift and the mask of its width
         // (check_binding.cpp).
         this._fields = Object.fromEntries(
@@ -164,12 +183,18 @@ class Rules {
             }),
         );
         this._reasonShift = this._fields.reason.shift;
+        // A judgement's kind and reason, below its explanation.
+        this._judgementMask = (this._fields.reason.mask << this._reasonShift) | this._fields.kind.mask;
         this._outcomeShift = this._fields.outcome.shift;
         this._outcomeMask = this._fields.outcome.mask;
         /** The values of --kind: of check, of generate. */
         this.kinds = Object.freeze({
-            check: Object.freeze([...this._kindLayouts.keys()]),
-            generate: this.layouts,
+            check: Object.freeze([...this._kindPlaces.keys()]),
+            generate: Object.freeze(
+                Array.from({ length: exports.diradez_generate_kind_count() }, (_, i) =>
+                    this._text(exports.diradez_generate_kind_name(i)),
+                ),
+            ),
         });
         this._regions = Array.from({ length: exports.diradez_region_count() }, (_, index) => {
             const tens = exports.diradez_region_tens(index);
@@ -184,22 +209,22 @@ class Rules {
             });
         });
         this._messages = [0, 1].map((wrong) => this._text(exports.diradez_verdict_message(wrong)));
-        this._layoutVerdicts = this._layoutVerdictTable();
+        this._verdicts = this._verdictTable();
         this._words = this._wordTables();
         /** diradez-cli's words for the sex digits 1 and 2. */
         this.sexes = Object.freeze(this._words.sex.slice(1));
     }
 
     /**
-     * Whether a text is a valid number of a kind: diradez-cli check --kind KIND says correct.
+     * Whether a text is valid as a kind: diradez-cli check --kind KIND says correct.
      * @param {string} text
-     * @param {string} [kind] 'desktop' (the default), a layout, 'resident' or 'any'
+     * @param {string} [kind] 'any' (the default: every person's layout), a value of kinds.check
      */
     isValid(text, kind) {
         textArgument('text', text);
-        const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
-        const code = this._checkOne(text, layouts, false);
-        return layouts === 0 ? code === 0 : code >> this._reasonShift === 0;
+        const place = kind === undefined ? this._defaultKind : this._kindOf(kind);
+        const code = this._checkOne(text, place, false);
+        return place === this._desktopKind ? code === 0 : code >> this._reasonShift === 0;
     }
 
     /**
@@ -209,9 +234,10 @@ class Rules {
      */
     check(text, options) {
         textArgument('text', text);
-        if (options === undefined) return this._result(text, this._checkOne(text, 0, false), 0, false);
-        const { layouts, explain } = this._checkOptions(options);
-        return this._result(text, this._checkOne(text, layouts, explain), layouts, explain);
+        const kind = this._defaultKind;
+        if (options === undefined) return this._result(text, this._checkOne(text, kind, false), kind, false);
+        const asked = this._checkOptions(options);
+        return this._result(text, this._checkOne(text, asked.kind, asked.explain), asked.kind, asked.explain);
     }
 
     /**
@@ -221,26 +247,27 @@ class Rules {
      */
     checkMany(texts, options) {
         listArgument('texts', texts);
-        const { layouts, explain } = this._checkOptions(options);
+        const { kind, explain } = this._checkOptions(options);
         const results = new Array(texts.length);
         for (let i = 0; i < texts.length; i++) {
             const text = texts[i];
             textArgument(`texts[${i}]`, text);
-            results[i] = this._result(text, this._checkOne(text, layouts, explain), layouts, explain);
+            results[i] = this._result(text, this._checkOne(text, kind, explain), kind, explain);
         }
         return results;
     }
 
     /**
-     * The fast bulk check: one outcomeCodes value per text (0 correct, 1 wrong, 2 error).
+     * The fast bulk check: one outcomeCodes value per text (0 correct, 1 wrong, 2 error from
+     * the desktop check only).
      * @param {string[]} texts
      * @param {string} [kind]
      * @returns {Uint8Array}
      */
     checkCodes(texts, kind) {
         listArgument('texts', texts);
-        const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
-        return this._codesInto(texts, layouts, new Uint8Array(texts.length));
+        const place = kind === undefined ? this._defaultKind : this._kindOf(kind);
+        return this._codesInto(texts, place, new Uint8Array(texts.length));
     }
 
     /**
@@ -259,8 +286,8 @@ class Rules {
         if (codes.length < texts.length) {
             throw outOfRange('codes.length', codes.length, `at least texts.length, ${texts.length}`);
         }
-        const layouts = kind === undefined ? 0 : this._layoutsOf(kind);
-        return this._codesInto(texts, layouts, codes);
+        const place = kind === undefined ? this._defaultKind : this._kindOf(kind);
+        return this._codesInto(texts, place, codes);
     }
 
     /**
@@ -270,16 +297,20 @@ class Rules {
      */
     generate(options) {
         const given = optionsArgument('options', options, ['kind', 'region', 'sex', 'count', 'seed', 'unique']);
-        const kind = given.kind === undefined ? this.layouts[0] : given.kind;
-        const layout = this.layouts.indexOf(kind);
-        if (layout < 0) throw outOfRange('kind', kind, `one of ${this.layouts.join(', ')}`);
+        const made = this.kinds.generate;
+        const kind = given.kind === undefined ? made[0] : given.kind;
+        const place = made.indexOf(kind);
+        if (place < 0) throw outOfRange('kind', kind, `one of ${made.join(', ')}`);
         const region = given.region === undefined ? -1 : this._regionOf(given.region);
         const sex = given.sex === undefined ? 0 : this._sexOf(given.sex);
+        // A code has no region or sex: asking for one is refused, in diradez-cli's words.
+        const refusal = this._text(this._wasm.diradez_generate_refusal(place, region, sex));
+        if (refusal !== '') throw new RangeError(`Diradez: ${refusal}`);
         const count = given.count === undefined ? 1 : wholeNumberArgument('count', given.count, mostNumbers);
         const seed = given.seed === undefined ? clockSeedFine() : wholeNumberArgument('seed', given.seed, mostSeed);
         const unique = given.unique === undefined ? false : booleanArgument('unique', given.unique);
         if (count === 0) return [];
-        return this._lines(this._wasm.diradez_generate(layout, region, sex, count, seed, unique ? 1 : 0));
+        return this._lines(this._wasm.diradez_generate(place, region, sex, count, seed, unique ? 1 : 0));
     }
 
     /** The objects of diradez-cli regions --format json. */
@@ -324,48 +355,50 @@ class Rules {
 
     // ---- inside
 
-    _layoutsOf(kind) {
-        const layouts = this._kindLayouts.get(kind);
-        if (layouts === undefined) throw outOfRange('kind', kind, `one of ${this.kinds.check.join(', ')}`);
-        return layouts;
+    // A kind of check's place in the table.
+    _kindOf(kind) {
+        const place = this._kindPlaces.get(kind);
+        if (place === undefined) throw outOfRange('kind', kind, `one of ${this.kinds.check.join(', ')}`);
+        return place;
     }
 
     _checkOptions(options) {
         const given = optionsArgument('options', options, ['kind', 'explain']);
         return {
-            layouts: given.kind === undefined ? 0 : this._layoutsOf(given.kind),
+            kind: given.kind === undefined ? this._defaultKind : this._kindOf(given.kind),
             explain: given.explain === undefined ? false : booleanArgument('explain', given.explain),
         };
     }
 
     // The verdict code of one text: its units go straight into the module's buffer, no more
     // of them than decide the answer.
-    _checkOne(text, layouts, explain) {
+    _checkOne(text, kind, explain) {
         let length = text.length;
-        if (layouts !== 0) {
-            if (length > this._layoutUnits) length = this._layoutUnits;
+        if (kind !== this._desktopKind) {
+            if (length > this._judgedUnits) length = this._judgedUnits;
         } else if (length > wholeUnits) {
             return this._checkLong(text, explain);
         }
         let units = this._units;
         if (length > units.length) units = this._unitsFor(length);
         for (let i = 0; i < length; i++) units[i] = text.charCodeAt(i);
-        return this._checkText(length, layouts, explain);
+        return this._checkText(length, kind, explain);
     }
 
     // The object of one line of diradez-cli check --format json from a text's verdict code:
-    // the verdict in its low byte, the explanation above it (check_binding.cpp). The explained
+    // the verdict in its low bits, the explanation above them (check_binding.cpp). The explained
     // objects are made apart, so that this stays small enough to be inlined.
-    _result(text, code, layouts, explain) {
-        if (layouts === 0) {
+    _result(text, code, kind, explain) {
+        if (kind === this._desktopKind) {
             const verdict = (code >> this._outcomeShift) & this._outcomeMask;
             const message = verdict === 2 ? this._text(this._wasm.diradez_conversion_message()) : this._messages[verdict];
             if (!explain) return { input: text, verdict: verdictNames[verdict], message };
             return this._desktopExplained(text, code, verdictNames[verdict], message);
         }
-        const { verdict, kind } = this._layoutVerdicts[code & 255];
-        if (!explain) return { input: text, verdict, kind };
-        return this._layoutExplained(text, code, verdict, kind);
+        const judged = this._verdicts[code & this._judgementMask];
+        if (!explain) return { input: text, verdict: judged.verdict, kind: judged.kind };
+        if (this._kindShapes[kind] === codeShape) return this._codeExplained(text, code, judged.verdict, judged.kind);
+        return this._layoutExplained(text, code, judged.verdict, judged.kind);
     }
 
     _desktopExplained(text, code, verdict, message) {
@@ -392,6 +425,25 @@ class Rules {
             reason: this.reasons[((code >> f.reason.shift) & f.reason.mask) - 1] || null,
             position2: holder[(code >> f.holder.shift) & f.holder.mask],
             position3: position3[(code >> f.position3.shift) & f.position3.mask],
+            rules: null,
+            seventh_digit_case: null,
+        };
+    }
+
+    // A code has no region, sex or positions; a business number tells the rules it passes.
+    _codeExplained(text, code, verdict, kind) {
+        const f = this._fields;
+        return {
+            input: text,
+            verdict,
+            kind,
+            region: null,
+            sex: null,
+            reason: this.reasons[((code >> f.reason.shift) & f.reason.mask) - 1] || null,
+            position2: null,
+            position3: null,
+            rules: this._words.rules[(code >> f.rules.shift) & f.rules.mask],
+            seventh_digit_case: seventhDigitCases[(code >> f.seventh_digit_case.shift) & f.seventh_digit_case.mask],
         };
     }
 
@@ -399,7 +451,7 @@ class Rules {
     _wordTables() {
         const w = this._wasm;
         const names = ['region', 'position2', 'sex', 'holder', 'position3'];
-        return Object.fromEntries(
+        const tables = Object.fromEntries(
             names.map((name, table) => [
                 name,
                 Array.from(
@@ -408,18 +460,27 @@ class Rules {
                 ),
             ]),
         );
+        tables.rules = Array.from(
+            { length: w.diradez_rules_count() },
+            (_, value) => this._text(w.diradez_rules_word(value)) || null,
+        );
+        return tables;
     }
 
-    // The verdict and kind of each layout judgement code: its low byte, the kind and reason
-    // fields.
-    _layoutVerdictTable() {
+    // The verdict and kind of each judgement's kind and reason fields: a kind is a layout, then
+    // a code, then none; a reason 0 for none, else one of reasons after it.
+    _verdictTable() {
         const { kind, reason } = this._fields;
+        const names = [...this.layouts, ...this.codes];
+        if (names.length > kind.mask || this.reasons.length > reason.mask) {
+            throw new Error('Diradez: the rules module has more kinds or reasons than its verdict codes hold');
+        }
         const table = [];
-        for (let layout = 0; layout <= this.layouts.length; layout++) {
+        for (let named = 0; named <= names.length; named++) {
             for (let fault = 0; fault <= this.reasons.length; fault++) {
-                table[(layout << kind.shift) | (fault << reason.shift)] = {
+                table[(named << kind.shift) | (fault << reason.shift)] = {
                     verdict: fault === 0 ? 'correct' : 'wrong',
-                    kind: this.layouts[layout] || null,
+                    kind: names[named] || null,
                 };
             }
         }
@@ -471,12 +532,12 @@ class Rules {
     }
 
     // The codes of texts into codes, round by round, from a copy of texts.
-    _codesInto(texts, layouts, codes) {
+    _codesInto(texts, kind, codes) {
         const length = texts.length;
         const list = this._copyTexts(texts, length);
         try {
             for (let first = 0; first < length; ) {
-                const count = this._checkRound(list, first, Math.min(textsPerRound, length - first), layouts);
+                const count = this._checkRound(list, first, Math.min(textsPerRound, length - first), kind);
                 codes.set(new Uint8Array(this._wasm.memory.buffer, this._wasm.diradez_codes(count), count), first);
                 for (const i of this._longInRound) codes[first + i] = this._checkLong(list[first + i], false);
                 first += count;
@@ -516,13 +577,13 @@ class Rules {
     }
 
     // Checks up to most texts from first on into the module's codes buffer; returns how many.
-    _checkRound(texts, first, most, layouts) {
+    _checkRound(texts, first, most, kind) {
         const w = this._wasm;
         w.diradez_codes(most);
-        const count = this._writeRound(texts, first, most, layouts);
+        const count = this._writeRound(texts, first, most, kind);
         // The units buffer may have moved: a single check asks for it again.
         this._units = new Uint16Array(0);
-        w.diradez_check_codes(count, layouts);
+        w.diradez_check_codes(count, kind);
         return count;
     }
 
@@ -530,9 +591,9 @@ class Rules {
     // module's units buffer, and each text's end into its ends buffer, in one pass; returns how
     // many. The units buffer starts with room for unitsPerText units a text and grows, keeping
     // what it holds, for longer texts, up to unitsPerRound. Of a text no more units are written
-    // than decide its code: for the layouts their first few; for the desktop check none of a text
-    // longer than wholeUnits, whose place _longInRound keeps for a check of its own.
-    _writeRound(texts, first, most, layouts) {
+    // than decide its code: for every kind but desktop their first few; for the desktop check
+    // none of a text longer than wholeUnits, whose place _longInRound keeps for a check of its own.
+    _writeRound(texts, first, most, kind) {
         const w = this._wasm;
         const endsAt = w.diradez_ends(most);
         let room = most * unitsPerText;
@@ -540,15 +601,16 @@ class Rules {
         // (Each call may have grown the memory, which detaches the views made before it.)
         let ends = new Uint32Array(w.memory.buffer, endsAt, most);
         let heap = new Uint16Array(w.memory.buffer, unitsAt, room);
-        const longest = layouts === 0 ? wholeUnits : this._layoutUnits;
+        const desktop = kind === this._desktopKind;
+        const longest = desktop ? wholeUnits : this._judgedUnits;
         this._longInRound.length = 0;
         let at = 0;
         for (let i = 0; i < most; i++) {
             const text = texts[first + i];
             let length = text.length;
             if (length > longest) {
-                if (layouts === 0) this._longInRound.push(i);
-                length = layouts === 0 ? 0 : longest;
+                if (desktop) this._longInRound.push(i);
+                length = desktop ? 0 : longest;
             }
             if (at + length > room) {
                 if (at + length > unitsPerRound) return i;
@@ -569,6 +631,16 @@ class Rules {
                 heap[at + 7] = text.charCodeAt(7);
                 heap[at + 8] = text.charCodeAt(8);
                 heap[at + 9] = text.charCodeAt(9);
+            } else if (length === 8) {
+                // A business number's length.
+                heap[at] = text.charCodeAt(0);
+                heap[at + 1] = text.charCodeAt(1);
+                heap[at + 2] = text.charCodeAt(2);
+                heap[at + 3] = text.charCodeAt(3);
+                heap[at + 4] = text.charCodeAt(4);
+                heap[at + 5] = text.charCodeAt(5);
+                heap[at + 6] = text.charCodeAt(6);
+                heap[at + 7] = text.charCodeAt(7);
             } else {
                 for (let j = 0; j < length; j++) heap[at + j] = text.charCodeAt(j);
             }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <diradez/generate.h>
+#include <diradez/identifier_table.h>
 #include <diradez/layout.h>
 #include <diradez/random_source.h>
 #include <diradez/region.h>
@@ -66,6 +67,18 @@ GeneratedLines& generatedLines() {
     return instance;
 }
 
+// The options of diradez-cli generate --kind --region --sex --count --seed [--unique]: kind a
+// place in generateKinds(), region a list index or -1 for any, sex 1, 2 or 0 for any.
+diradez::cli::GenerateOptions generateOptions(int kind, int region, int sex, std::uint32_t count, int unique) {
+    diradez::cli::GenerateOptions options;
+    options.choose(diradez::generateKinds()[static_cast<std::size_t>(kind)]);
+    if (region >= 0) options.region = region;
+    if (sex > 0) options.sex = sex;
+    options.count = count;
+    options.unique = unique != 0;
+    return options;
+}
+
 }  // namespace
 
 extern "C" {
@@ -89,28 +102,38 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
                       [&](diradez::RandomSource& source) { return diradez::drawBatchNumber(source, state); });
 }
 
-// The lines of diradez-cli generate --kind --region --sex --count --seed [--unique], made by
-// the command line's own generation: layout a layout number, region a list index or -1 for
-// any, sex 1, 2 or 0 for any.
-EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int layout,
+// Why diradez-cli generate refuses a kind with a region or sex, in its words; empty when it
+// takes them.
+EMSCRIPTEN_KEEPALIVE const char* diradez_generate_refusal(int kind, int region, int sex) {
+    return keepResult(generateOptions(kind, region, sex, 1, 0).regionOrSexWithout().value_or(std::string()));
+}
+
+// The lines of diradez-cli generate, made by the command line's own generation (arguments as
+// generateOptions takes them).
+EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int kind,
                                                   int region,
                                                   int sex,
                                                   std::uint32_t count,
                                                   std::uint32_t seed,
                                                   int unique) {
-    diradez::cli::GenerateOptions options;
-    options.kind = static_cast<diradez::Layout>(layout);
-    if (region >= 0) options.region = region;
-    if (sex > 0) options.sex = sex;
-    options.count = count;
-    options.unique = unique != 0;
+    const diradez::cli::GenerateOptions options = generateOptions(kind, region, sex, count, unique);
     GeneratedLines& made = generatedLines();
     made.lines.clear();
+    // A code row's writer needs no layout: any layout's serves.
     diradez::cli::generateNumbers(made.writer(options.kind), options, seed);
     made.output.flush();
     // Lines, not rows: without the last line end.
     if (!made.lines.empty()) made.lines.pop_back();
     return keepResult(made.lines);
+}
+
+// The kinds of generate, in the identifier table's order.
+EMSCRIPTEN_KEEPALIVE int diradez_generate_kind_count() {
+    return static_cast<int>(diradez::generateKinds().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* diradez_generate_kind_name(int kind) {
+    return keepResult(std::string(diradez::generateKinds()[static_cast<std::size_t>(kind)].name));
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_layout_count() {

@@ -47,7 +47,7 @@ export function startLayouts(rules) {
         'layout-verdict',
     ].map((id) => document.getElementById(id));
 
-    for (const layout of rules.kinds.generate) kind.add(new Option(wordFor(layoutWords, layout), layout));
+    for (const layout of rules.layouts) kind.add(new Option(wordFor(layoutWords, layout), layout));
     for (const row of rules.regions()) region.add(new Option(row.name, row.letter));
     for (const name of rules.sexes) sex.add(new Option(wordFor(sexWords, name), name));
 

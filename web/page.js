@@ -4,6 +4,7 @@
 // every control that needs the rules disabled; they come alive once the module has loaded, and
 // a browser that cannot run it is told so on the page.
 import { load } from './diradez.mjs';
+import { startCodes } from './codes.js';
 import { startLayouts } from './layouts.js';
 
 const applicationTitle = document.querySelector('meta[name="application-name"]').content;
@@ -137,7 +138,7 @@ function EnterClick(rules) {
 }
 
 function Enter2Click(rules) {
-    const { verdict, message } = rules.check(No.value);
+    const { verdict, message } = rules.check(No.value, { kind: 'desktop' });
     if (verdict === 'error') showError(message);
     else if (verdict === 'correct') showMessage(applicationTitle, message, false, false);
     else showMessage('Error', message, true, false);
@@ -208,6 +209,7 @@ async function start() {
     }
     byId('much-close').addEventListener('click', closeBatchList);
     startLayouts(rules);
+    startCodes(rules);
     for (const control of document.querySelectorAll('[data-needs-rules]')) control.disabled = false;
     if (document.activeElement === document.body) CityCB.focus();
     performance.mark('diradez-ready');

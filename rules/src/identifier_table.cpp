@@ -12,11 +12,16 @@ namespace diradez {
 namespace {
 
 template <BusinessRule rule>
+CodeJudgement judgeBusiness(std::string_view text) {
+    return judgeBusinessNumber(text, rule);
+}
+
+template <BusinessRule rule>
 constexpr CodeRow businessRow(std::string_view name, std::string_view summary, std::string_view chineseName) {
     return {name,
             summary,
             chineseName,
-            [](std::string_view text) { return judgeBusinessNumber(text, rule); },
+            judgeBusiness<rule>,
             businessNumberCount(rule),
             kBusinessNumberDraws,
             [](DrawStream& stream) { return drawBusinessPlace(stream, rule); },
@@ -102,6 +107,12 @@ std::string joined(const List& list, std::string_view separator) {
 
 std::span<const CodeRow> codeRows() {
     return kCodeRows;
+}
+
+std::optional<BusinessRule> businessRuleOf(const CodeRow& row) {
+    if (row.judge == judgeBusiness<BusinessRule::current>) return BusinessRule::current;
+    if (row.judge == judgeBusiness<BusinessRule::legacy>) return BusinessRule::legacy;
+    return std::nullopt;
 }
 
 std::span<const CheckKind> checkKinds() {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "diradez/business_number.h"
 #include "diradez/draw_stream.h"
 #include "diradez/identifier_table.h"
 
@@ -71,6 +72,28 @@ TEST(CodeRows, PlacesHoldDistinctValidCodesAndDrawsTakeTheRowsDraws) {
         }
         EXPECT_EQ(drawn.random(1u << 30), skipped.random(1u << 30)) << row.name;
     }
+}
+
+// A row that names a business rule judges every text as judgeBusinessNumber does by that rule,
+// so a caller may judge its texts inline; the other rows name none.
+TEST(CodeRows, BusinessRowsNameTheRuleTheyJudgeBy) {
+    const std::string texts[] = {"04595252", "10458570", "93355971", "58782776", "22099131",
+                                 "22099132", "0459525",  "0459525a", "/ABC+123", ""};
+    std::set<std::string> named;
+    for (const CodeRow& row : codeRows()) {
+        const auto rule = businessRuleOf(row);
+        if (!rule) continue;
+        named.insert(std::string(row.name));
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(row.name) + " " + text);
+            const CodeJudgement direct = judgeBusinessNumber(text, *rule);
+            const CodeJudgement byRow = row.judge(text);
+            EXPECT_EQ(direct.fault, byRow.fault);
+            EXPECT_EQ(direct.rules, byRow.rules);
+            EXPECT_EQ(direct.seventhDigitCase, byRow.seventhDigitCase);
+        }
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"business-number", "business-number-legacy"}));
 }
 
 }  // namespace

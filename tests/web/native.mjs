@@ -2,7 +2,7 @@
 // diradez-cli and web_native_numbers of the linux build (DIRADEZ_NATIVE_BUILD), and the tables
 // of texts the tests share.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 
 const nativeBuild = process.env.DIRADEZ_NATIVE_BUILD || path.resolve(import.meta.dirname, '../../build/linux');
@@ -187,7 +187,26 @@ export function stirredNumbers() {
 }
 
 // The lines diradez-cli check writes for texts, with a JavaScript string's lone surrogates as
-// the U+FFFD that its UTF-8 becomes: the package gives the input back as it was given.
-export function expectedCheck(texts, options) {
-    return nativeCheck(texts, options).map((line, i) => ({ ...line, input: texts[i] }));
+// the U+FFFD that its UTF-8 becomes: the package gives the input back as it was given. Where the
+// options name no kind the package checks by any (every person's layout), as diradez-cli does
+// only when asked.
+export function expectedCheck(texts, { kind, explain } = {}) {
+    return nativeCheck(texts, { kind: kind ?? 'any', explain }).map((line, i) => ({ ...line, input: texts[i] }));
+}
+
+// The table of texts every front end is held to: hand-picked persons' numbers, business numbers
+// and codes, and what is almost one of them.
+export const sharedTexts = readFileSync(path.resolve(import.meta.dirname, '../../postgres/test/data/texts.txt'), 'utf8')
+    .split('\n')
+    .slice(0, -1);
+
+// Numbers and codes of each of kinds, as diradez-cli generate draws them, each also with its last
+// character stirred, so that checksums and characters fail too.
+export function generatedOfKinds(kinds) {
+    return kinds.flatMap((kind) =>
+        nativeGenerate({ kind, count: 200, seed: 17 }).flatMap((text, i) => [
+            text,
+            `${text.slice(0, -1)}${'0123456789A/.+-a'[i % 16]}`,
+        ]),
+    );
 }

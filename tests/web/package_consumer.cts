@@ -6,7 +6,7 @@ async function main(): Promise<void> {
     const dz = await load();
     const valid: boolean = dz.isValid('A123456789', 'any');
     const kinds: readonly CheckKind[] = dz.kinds.check;
-    const message: string = dz.check('A1').message;
+    const message: string = dz.check('A1', { kind: 'desktop' }).message;
     const codes: Uint8Array = dz.checkCodes(['A1'], 'national');
     const error: 2 = outcomeCodes.error;
     // @ts-expect-error check has no kind 'desk'

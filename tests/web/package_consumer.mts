@@ -1,19 +1,27 @@
 // A small consumer of the npm package diradez, type-checked by tsc --strict --noEmit in
 // package_test.mjs: what the types must allow, and, under @ts-expect-error, what they must refuse.
-import { load, outcomeCodes, type CheckKind, type CheckOptions, type Layout, type Reason } from 'diradez';
+import { load, outcomeCodes, type CheckKind, type CheckOptions, type Code, type Layout, type Reason } from 'diradez';
 
 const dz = await load();
 
 const valid: boolean = dz.isValid('A123456789', 'resident');
 const plain = dz.check('A123456789');
-const message: string = plain.message;
-const verdict: 'correct' | 'wrong' | 'error' = plain.verdict;
+const plainKind: Layout | null = plain.kind;
+const desktop = dz.check('A123456789', { kind: 'desktop' });
+const message: string = desktop.message;
+const verdict: 'correct' | 'wrong' | 'error' = desktop.verdict;
 const explained = dz.check('AC00000003', { kind: 'any', explain: true });
 const kind: Layout | null = explained.kind;
 const reason: Reason | null = explained.reason;
 const position3: string | null = explained.position3;
-const desktopExplained = dz.check('A1', { explain: true });
+const desktopExplained = dz.check('A1', { kind: 'desktop', explain: true });
 const region: string | null = desktopExplained.region;
+const business = dz.check('93355971', { kind: 'business-number', explain: true });
+const code: Code | null = business.kind;
+const rules: string | null = business.rules;
+const seventh: boolean | null = business.seventh_digit_case;
+const barcodes: string[] = dz.generate({ kind: 'mobile-barcode', count: 3, seed: 7 });
+const codeWords: string | undefined = dz.codeChineseNames['donation-code'];
 const many = dz.checkMany(['A1', 'B2'], { kind: 'national' });
 const layoutVerdict: 'correct' | 'wrong' = many[0].verdict;
 const codes: Uint8Array = dz.checkCodes(['A1'], 'any');
@@ -45,7 +53,13 @@ dz.isValid('A1', 'desk');
 // @ts-expect-error a text is a string
 dz.check(12);
 // @ts-expect-error the desktop check has no kind field
-dz.check('A1').kind;
+dz.check('A1', { kind: 'desktop' }).kind;
+// @ts-expect-error the default kind, any, has no message
+dz.check('A1').message;
+// @ts-expect-error a code is no layout
+const codeAsLayout: Layout | null = business.kind;
+// @ts-expect-error a code has no sex
+const codeSex: string = business.sex;
 // @ts-expect-error without explain there is no reason
 dz.check('A1', { kind: 'any' }).reason;
 // @ts-expect-error texts are an array
@@ -60,3 +74,4 @@ dz.check('A1', someOptions).message;
 console.log(valid, message, verdict, kind, reason, position3, region, layoutVerdict, codes, wrong, numbers);
 console.log(regionLetter, kinds, single, batch, shared);
 console.log(eitherMessage, eitherRegion, desktopByName, frozenCodes, frozenResults);
+console.log(plainKind, code, rules, seventh, barcodes, codeWords, codeAsLayout, codeSex);

@@ -6,7 +6,16 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { checkCases, expectedCheck, layoutCases, mixedTexts, nativeGenerate, stirredNumbers } from './native.mjs';
+import {
+    checkCases,
+    expectedCheck,
+    generatedOfKinds,
+    layoutCases,
+    mixedTexts,
+    nativeGenerate,
+    sharedTexts,
+    stirredNumbers,
+} from './native.mjs';
 import { open } from './page_session.mjs';
 
 const packageModule = path.resolve(import.meta.dirname, '../../build/wasm/package/diradez.mjs');
@@ -23,8 +32,24 @@ async function openWithPackage() {
 describe("the package's ES module in Chromium", () => {
     test('check, checkMany, isValid and checkCodes give what diradez-cli check gives', async () => {
         const page = await openWithPackage();
-        const texts = [...checkCases, ...layoutCases, ...stirredNumbers(), ...mixedTexts(3000)];
-        for (const options of [{}, { explain: true }, { kind: 'any', explain: true }, { kind: 'national' }]) {
+        const texts = [
+            ...checkCases,
+            ...layoutCases,
+            ...sharedTexts,
+            ...generatedOfKinds(['business-number', 'mobile-barcode', 'citizen-certificate']),
+            ...stirredNumbers(),
+            ...mixedTexts(3000),
+        ];
+        const kinds = [
+            {},
+            { explain: true },
+            { kind: 'desktop' },
+            { kind: 'desktop', explain: true },
+            { kind: 'national' },
+            { kind: 'business-number', explain: true },
+            { kind: 'donation-code' },
+        ];
+        for (const options of kinds) {
             const api = await page.evaluate(
                 async ({ list, options }) => {
                     const dz = await loadDiradez();
@@ -52,6 +77,8 @@ describe("the package's ES module in Chromium", () => {
             { kind: 'national', region: 'A', sex: 1, count: 20, seed: 1000 },
             { kind: 'resident-new', region: 'any', sex: 'female', count: 20, seed: 7 },
             { kind: 'resident-old', region: 'z', sex: 'any', count: 20, seed: 2 ** 32 - 1 },
+            { kind: 'business-number-legacy', count: 20, seed: 3, unique: true },
+            { kind: 'citizen-certificate', region: 'any', sex: 'any', count: 20, seed: 4 },
         ];
         const api = await page.evaluate(async (list) => {
             const dz = await loadDiradez();

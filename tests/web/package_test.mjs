@@ -14,25 +14,30 @@ import {
     checkCases,
     cli,
     expectedCheck,
+    generatedOfKinds,
     layoutCases,
     longTexts,
     mixedTexts,
-    nativeCheck,
     nativeGenerate,
     nativeNumbers,
     nativeRegions,
+    sharedTexts,
     stirredNumbers,
 } from './native.mjs';
 
 const root = path.resolve(import.meta.dirname, '../..');
-const projectVersion = /project\(diradez VERSION ([0-9.]+)/.exec(readFileSync(path.join(root, 'CMakeLists.txt')))[1];
-const version = projectVersion.split('.').length === 2 ? `${projectVersion}.0` : projectVersion;
+// The package's own version line, set in the build.
+const version = /set\(DIRADEZ_NPM_VERSION ([0-9]+\.[0-9]+\.[0-9]+)\)/.exec(
+    readFileSync(path.join(root, 'wasm/CMakeLists.txt'), 'utf8'),
+)[1];
 const tarball = process.env.DIRADEZ_PACKAGE || path.join(root, `build/wasm/diradez-${version}.tgz`);
 
 let folder;
 let installed;
 let dz;
 let outcomeCodes;
+// The codes of the rules' table, in its order.
+const codeKinds = ['business-number', 'business-number-legacy', 'mobile-barcode', 'donation-code', 'citizen-certificate'];
 
 before(async () => {
     folder = mkdtempSync(path.join(os.tmpdir(), 'diradez-package-'));
@@ -60,7 +65,14 @@ function cliChecksKind(kind) {
     return spawnSync(cli, ['check', '--kind', kind], { input: '' }).status !== 2;
 }
 
-const allTexts = () => [...checkCases, ...layoutCases, ...stirredNumbers(), ...mixedTexts(3000)];
+const allTexts = () => [
+    ...checkCases,
+    ...layoutCases,
+    ...sharedTexts,
+    ...generatedOfKinds(dz.kinds.generate),
+    ...stirredNumbers(),
+    ...mixedTexts(3000),
+];
 
 describe('the package', () => {
     test('installs from its tarball offline, and works by import and by require', () => {
@@ -117,6 +129,8 @@ describe('the package', () => {
                 }
                 const single = texts.map((text) => (explain ? dz.check(text, options) : dz.check(text, { kind })));
                 assert.deepEqual(single, expected, name);
+                // Field for field, in the order of the JSON line.
+                assert.deepEqual(Object.keys(single[0]), Object.keys(expected[0]), name);
                 assert.deepEqual(
                     texts.map((text) => dz.isValid(text, kind)),
                     expected.map((line) => line.verdict === 'correct'),
@@ -124,17 +138,59 @@ describe('the package', () => {
                 );
             }
         }
-        assert.deepEqual(dz.kinds.check, ['desktop', 'national', 'resident-new', 'resident-old', 'resident', 'any']);
-        assert.deepEqual(dz.check('A12 '), { input: 'A12 ', verdict: 'error', message: "'12 ' is not a valid integer value" });
+        assert.deepEqual(dz.kinds.check, ['desktop', 'national', 'resident-new', 'resident-old', 'resident', 'any', ...codeKinds]);
+        assert.deepEqual(dz.kinds.generate, [...dz.layouts, ...codeKinds]);
+        assert.deepEqual(dz.codes, codeKinds);
+        assert.deepEqual(dz.check('A12 ', { kind: 'desktop' }), {
+            input: 'A12 ',
+            verdict: 'error',
+            message: "'12 ' is not a valid integer value",
+        });
+        assert.deepEqual(dz.check('A12 '), { input: 'A12 ', verdict: 'wrong', kind: null });
+    });
+
+    test('a business number is judged by the rule asked for, and tells the rules it passes and its seventh-digit case', () => {
+        const passes = (rules, seventh) => ({ verdict: 'correct', reason: null, rules, seventh_digit_case: seventh });
+        const fails = { verdict: 'wrong', reason: 'checksum', rules: null, seventh_digit_case: null };
+        const cases = [
+            ['04595252', 'business-number', passes('current', false)],
+            ['04595252', 'business-number-legacy', fails],
+            ['10458570', 'business-number', passes('current', false)],
+            ['10458570', 'business-number-legacy', fails],
+            ['93355971', 'business-number', passes('current', true)],
+            ['93355971', 'business-number-legacy', fails],
+            ['58782776', 'business-number', passes('current and legacy', true)],
+            ['58782776', 'business-number-legacy', passes('current and legacy', true)],
+            ['22099131', 'business-number-legacy', passes('current and legacy', false)],
+        ];
+        for (const [text, kind, expected] of cases) {
+            const { verdict, reason, rules, seventh_digit_case } = dz.check(text, { kind, explain: true });
+            assert.deepEqual({ verdict, reason, rules, seventh_digit_case }, expected, `${text} ${kind}`);
+            assert.equal(dz.isValid(text, kind), expected.verdict === 'correct', `${text} ${kind}`);
+        }
+        // A code's answers tell nothing of a person, with explain or not.
+        assert.deepEqual(dz.check('/ABC+123', { kind: 'mobile-barcode', explain: true }), {
+            input: '/ABC+123',
+            verdict: 'correct',
+            kind: 'mobile-barcode',
+            region: null,
+            sex: null,
+            reason: null,
+            position2: null,
+            position3: null,
+            rules: null,
+            seventh_digit_case: null,
+        });
+        assert.deepEqual(dz.check('AB1234567890123', { kind: 'citizen-certificate' }), { input: 'AB1234567890123', verdict: 'wrong', kind: null });
     });
 
     test('checkCodes gives the verdicts of diradez-cli check over many rounds, long texts too', () => {
         const numbers = nativeNumbers(['batch A 1 7 20000', 'batch O 2 8 20000']).flatMap((line) => line.split(' '));
         const texts = numbers.map((n, i) => (i % 3 === 0 ? `${n.slice(0, 9)}${(Number(n[9]) + 1) % 10}` : n));
         texts.push(...checkCases, ...mixedTexts(5000), ...longTexts, ...stirredNumbers());
-        for (const kind of ['desktop', 'any', 'resident']) {
-            const codes = { correct: 0, wrong: 1, error: 2 };
-            const expected = nativeCheck(texts, { kind }).map((line) => codes[line.verdict]);
+        texts.push(...sharedTexts, ...generatedOfKinds(dz.kinds.generate));
+        for (const kind of [undefined, 'desktop', 'any', 'resident', ...codeKinds]) {
+            const expected = expectedCheck(texts, { kind }).map((line) => outcomeCodes[line.verdict]);
             assert.deepEqual([...dz.checkCodes(texts, kind)], expected, kind);
             // Into a longer array of the caller's, used before: the rest stays as it was.
             const shared = new Uint8Array(texts.length + 2).fill(9);
@@ -198,18 +254,18 @@ describe('the package', () => {
                     assert.deepEqual(many[i], expected[i], name);
                     assert.deepEqual(dz.check(texts[i], options), expected[i], name);
                 }
-                const codes = expected.map((line) => outcomeCodes[line.verdict]);
-                assert.deepEqual([...dz.checkCodes(texts, kind)], codes, JSON.stringify(options));
+                const verdicts = expected.map((line) => outcomeCodes[line.verdict]);
+                assert.deepEqual([...dz.checkCodes(texts, kind)], verdicts, JSON.stringify(options));
             }
         }
         // Rounds that end early for their units, numbers between the texts that fill them.
         const spaced = `A${' '.repeat(59998)}5`;
         const filling = Array.from({ length: 60 }, (_, i) => (i % 3 === 0 ? 'A123456789' : spaced));
-        assert.deepEqual([...dz.checkCodes(filling)], filling.map((text) => (text === spaced ? 1 : 0)));
+        assert.deepEqual([...dz.checkCodes(filling, 'desktop')], filling.map((text) => (text === spaced ? 1 : 0)));
         // More units than the module's memory could ever hold whole.
         const huge = `A${'9'.repeat(2 ** 28 - 1)}`;
         const message = `'${'9'.repeat(64 << 10)}...' is not a valid integer value`;
-        assert.deepEqual(dz.check(huge), { input: huge, verdict: 'error', message });
+        assert.deepEqual(dz.check(huge, { kind: 'desktop' }), { input: huge, verdict: 'error', message });
         assert.deepEqual(dz.check(huge, { kind: 'any', explain: true }), {
             input: huge,
             verdict: 'wrong',
@@ -219,30 +275,37 @@ describe('the package', () => {
             reason: 'length',
             position2: null,
             position3: null,
+            rules: null,
+            seventh_digit_case: null,
         });
-        assert.deepEqual([...dz.checkCodes(['A123456789', huge])], [0, 2]);
+        assert.deepEqual([...dz.checkCodes(['A123456789', huge], 'desktop')], [0, 2]);
+        assert.deepEqual([...dz.checkCodes(['A123456789', huge])], [0, 1]);
         assert.equal(dz.isValid(huge, 'national'), false);
+        assert.equal(dz.isValid(huge, 'business-number'), false);
     });
 
     test('generate gives the lines of diradez-cli generate for each kind, region, sex and seed, with and without unique', () => {
         const requests = [];
+        const regionsAndSexes = [
+            [undefined, undefined],
+            ['any', 'any'],
+            ['A', 1],
+            ['f', 'female'],
+            ['台北市(A)', 2],
+            ['Z', 'male'],
+        ];
         for (const kind of [undefined, ...dz.kinds.generate]) {
-            for (const [region, sex] of [
-                [undefined, undefined],
-                ['A', 1],
-                ['f', 'female'],
-                ['台北市(A)', 2],
-                ['Z', 'male'],
-                ['any', 'any'],
-            ]) {
+            // A code has no region or sex.
+            for (const [region, sex] of codeKinds.includes(kind) ? regionsAndSexes.slice(0, 2) : regionsAndSexes) {
                 for (const seed of [0, 7, 2 ** 32 - 1]) requests.push({ kind, region, sex, count: 12, seed });
             }
         }
         // With unique a repeat is drawn again: counts where a region and sex give repeats.
         for (const kind of dz.kinds.generate) {
-            requests.push({ kind, region: 'B', sex: 2, count: 20000, seed: 5, unique: true });
+            if (!codeKinds.includes(kind)) requests.push({ kind, region: 'B', sex: 2, count: 20000, seed: 5, unique: true });
             requests.push({ kind, region: 'any', sex: 'any', count: 300, seed: 11, unique: true });
         }
+        for (const kind of codeKinds) requests.push({ kind, count: 20000, seed: 5, unique: true });
         for (const request of requests) {
             const options = Object.fromEntries(Object.entries(request).filter(([, value]) => value !== undefined));
             assert.deepEqual(dz.generate(options), nativeGenerate(request), JSON.stringify(request));
@@ -281,23 +344,27 @@ describe('the package', () => {
     });
 
     test('every function refuses a value outside its contract, naming the parameter and the value', () => {
+        const checkKinds = ['desktop', 'national', 'resident-new', 'resident-old', 'resident', 'any', ...codeKinds].join(', ');
         const refusals = [
             [() => dz.isValid(null), TypeError, 'Diradez: text must be a string, not null'],
             [() => dz.isValid(undefined), TypeError, 'Diradez: text must be a string, not undefined'],
             [() => dz.isValid(12), TypeError, 'Diradez: text must be a string, not 12'],
-            [() => dz.isValid('A1', 'resident-any'), RangeError, "Diradez: kind 'resident-any' is not one of desktop, national, resident-new, resident-old, resident, any"],
+            [() => dz.isValid('A1', 'resident-any'), RangeError, `Diradez: kind 'resident-any' is not one of ${checkKinds}`],
             [() => dz.check(['A1']), TypeError, 'Diradez: text must be a string, not an array'],
             [() => dz.check('A1', 'any'), TypeError, "Diradez: options must be an object, not 'any'"],
             [() => dz.check('A1', { kinds: 'any' }), TypeError, "Diradez: options has no option 'kinds'; its options are kind, explain"],
             [() => dz.check('A1', { explain: 1 }), TypeError, 'Diradez: explain must be true or false, not 1'],
             [() => dz.checkMany('A123456789'), TypeError, "Diradez: texts must be an array of strings, not 'A123456789'"],
             [() => dz.checkMany(['A1', null]), TypeError, 'Diradez: texts[1] must be a string, not null'],
-            [() => dz.checkMany(['A1'], { kind: 'Any' }), RangeError, "Diradez: kind 'Any' is not one of desktop, national, resident-new, resident-old, resident, any"],
+            [() => dz.checkMany(['A1'], { kind: 'Any' }), RangeError, `Diradez: kind 'Any' is not one of ${checkKinds}`],
             [() => dz.checkCodes(new Set(['A1'])), TypeError, 'Diradez: texts must be an array of strings, not an object'],
             [() => dz.checkCodes([1]), TypeError, 'Diradez: texts[0] must be a string, not 1'],
             [() => dz.checkCodesInto(['A1'], [0]), TypeError, 'Diradez: codes must be a Uint8Array, not an array'],
             [() => dz.checkCodesInto(['A1', 'B2'], new Uint8Array(1)), RangeError, 'Diradez: codes.length 1 is not at least texts.length, 2'],
-            [() => dz.generate({ kind: 'resident' }), RangeError, "Diradez: kind 'resident' is not one of national, resident-new, resident-old"],
+            [() => dz.generate({ kind: 'resident' }), RangeError, `Diradez: kind 'resident' is not one of national, resident-new, resident-old, ${codeKinds.join(', ')}`],
+            [() => dz.generate({ kind: 'business-number', region: 'A' }), RangeError, 'Diradez: kind business-number has no region or sex'],
+            [() => dz.generate({ kind: 'donation-code', sex: 2 }), RangeError, 'Diradez: kind donation-code has no region or sex'],
+            [() => dz.generate({ kind: 'mobile-barcode', region: 'AB' }), RangeError, "Diradez: region 'AB' is not a letter A-Z, a name from regions(), or 'any'"],
             [() => dz.generate({ region: '1' }), RangeError, "Diradez: region '1' is not a letter A-Z, a name from regions(), or 'any'"],
             [() => dz.generate({ region: 'AB' }), RangeError, "Diradez: region 'AB' is not a letter A-Z, a name from regions(), or 'any'"],
             [() => dz.generate({ sex: 3 }), RangeError, "Diradez: sex 3 is not one of 1, 2, 'male', 'female', 'any'"],

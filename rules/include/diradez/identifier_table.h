@@ -112,6 +112,12 @@ struct CodeRow {
 // The code rows, in the order lists show them.
 [[nodiscard]] std::span<const CodeRow> codeRows();
 
+enum class BusinessRule : unsigned char;
+
+// The rule a business number row judges by, for a caller that judges many texts with
+// judgeBusinessNumber inline rather than through judge; nothing for any other row.
+[[nodiscard]] std::optional<BusinessRule> businessRuleOf(const CodeRow& row);
+
 // A kind a check may ask for: the desktop check (neither rows nor a code), persons' rows (one
 // or a group), or one code row.
 struct CheckKind {
