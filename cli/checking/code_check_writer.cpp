@@ -27,6 +27,7 @@ CodeCheckWriter::CodeCheckWriter(Format format, bool explain, const CodeRow& row
     : output_(output),
       rows_(format, columnsOf(explain), output),
       row_(row),
+      business_(businessRuleOf(row)),
       explain_(explain),
       opening_(rows_.plainOpening(kInput)) {
     for (std::size_t fault = 0; fault < kCodeFaultCount; ++fault) {
@@ -42,7 +43,10 @@ CodeCheckWriter::CodeCheckWriter(Format format, bool explain, const CodeRow& row
         fields += rows_.nullField(kPositionTwo) + rows_.nullField(kPositionThree);
     }
     if (!explain) {
-        validTail_ = FixedPiece<64>(std::string(rows_.plainClosing()) + faultFields_[0] + std::string(rows_.rowEnd()));
+        for (std::size_t fault = 0; fault < kCodeFaultCount; ++fault) {
+            tails_[fault] =
+                FixedPiece<64>(std::string(rows_.plainClosing()) + faultFields_[fault] + std::string(rows_.rowEnd()));
+        }
         return;
     }
     rulesFields_ = {rows_.constantField(kRules, businessRulesName(BusinessRules::current)),
@@ -54,12 +58,12 @@ CodeCheckWriter::CodeCheckWriter(Format format, bool explain, const CodeRow& row
 
 void CodeCheckWriter::longLineEnd() {
     rows_.closeField();
+    allCorrect_ = false;
     // Far longer than any code.
     writeVerdict({CodeFault::length, {}, {}});
 }
 
 void CodeCheckWriter::writeVerdict(const CodeJudgement& judgement) {
-    allCorrect_ = allCorrect_ && judgement.valid();
     rows_.write(faultFields_[static_cast<std::size_t>(judgement.fault)]);
     if (explain_) {
         rows_.write(rulesFields_[judgement.rules ? static_cast<std::size_t>(*judgement.rules) : 2]);

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "diradez/business_number.h"
 #include "diradez/identifier_table.h"
 #include "output/fixed_piece.h"
 #include "output/format.h"
@@ -25,14 +27,19 @@ public:
     void writeHeader() { rows_.writeHeader(); }
 
     void line(std::string_view text) {
-        const CodeJudgement judgement = row_.judge(text);
-        if (judgement.valid() && !explain_ && text.size() <= kLongestCode) {
-            // The common case: a code, whose characters no format escapes, between fixed pieces.
-            char* out = output_.room(sizeof opening_.text + kLongestCode + sizeof validTail_.text);
-            std::memcpy(out, opening_.text, sizeof opening_.text);
-            std::memcpy(out + opening_.length, text.data(), text.size());
-            std::memcpy(out + opening_.length + text.size(), validTail_.text, sizeof validTail_.text);
-            output_.commit(opening_.length + text.size() + validTail_.length);
+        // Business numbers, the codes checked by the million, are judged inline.
+        const CodeJudgement judgement = business_ ? judgeBusinessNumber(text, *business_) : row_.judge(text);
+        const auto fault = static_cast<std::size_t>(judgement.fault);
+        allCorrect_ = allCorrect_ && judgement.valid();
+        if (!explain_ && (judgement.valid() || judgement.fault == CodeFault::checksum)) {
+            // The common cases: a code, or one wrong only by its checksum, whose characters no
+            // format escapes, between fixed pieces; a business number is copied in one piece of
+            // its fixed size.
+            if (text.size() == kBusinessNumberLength) {
+                writeShapedRow<kBusinessNumberLength>(text, tails_[fault]);
+            } else {
+                writeShapedRow<0>(text, tails_[fault]);
+            }
             return;
         }
         rows_.field(kInputColumn, text);
@@ -51,13 +58,26 @@ private:
 
     void writeVerdict(const CodeJudgement& judgement);
 
+    // A text of the code's shape (at most kLongestCode characters of its alphabet) between the
+    // opening and the tail; Size, when not 0, is the text's size.
+    template <std::size_t Size>
+    void writeShapedRow(std::string_view text, const FixedPiece<64>& tail) {
+        const std::size_t size = Size != 0 ? Size : text.size();
+        char* out = output_.room(sizeof opening_.text + kLongestCode + sizeof tail.text);
+        std::memcpy(out, opening_.text, sizeof opening_.text);
+        std::memcpy(out + opening_.length, text.data(), size);
+        std::memcpy(out + opening_.length + size, tail.text, sizeof tail.text);
+        output_.commit(opening_.length + size + tail.length);
+    }
+
     Output& output_;
     RowWriter rows_;
     const CodeRow& row_;
+    std::optional<BusinessRule> business_;  // the rule, for a business number row
     bool explain_;
     bool allCorrect_ = true;
     FixedPiece<16> opening_;
-    FixedPiece<64> validTail_;
+    std::array<FixedPiece<64>, kCodeFaultCount> tails_;  // without --explain, by fault
     // Worked out once: the fields after the input by fault (the kind, and with --explain the
     // fields a code lacks and the reason), the rules' fields and the seventh-digit case's.
     std::array<std::string, kCodeFaultCount> faultFields_;

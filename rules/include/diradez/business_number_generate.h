@@ -29,6 +29,15 @@ namespace diradez {
     return std::uint64_t{1'000'000} * businessCompletions(rule);
 }
 
+namespace detail {
+
+// businessCompletions without its check of the rule, for loops by the million.
+constexpr std::uint32_t completionsOf(BusinessRule rule) {
+    return rule == BusinessRule::legacy ? 11 : 22;
+}
+
+}  // namespace detail
+
 // The draws of one number, always this many: six digits, then the completion.
 inline constexpr std::uint64_t kBusinessNumberDraws = 7;
 
@@ -111,7 +120,7 @@ inline std::size_t writeBusinessNumber(char* out, const BusinessDraw& draw, Busi
 // its first six digits, as a number, times the completions, plus its completion.
 template <typename Source>
 [[nodiscard]] std::uint64_t drawBusinessPlace(Source& source, BusinessRule rule) {
-    const std::uint32_t completions = businessCompletions(rule);
+    const std::uint32_t completions = detail::completionsOf(rule);
     const BusinessDraw draw = drawBusiness(source, completions);
     std::uint64_t digits = 0;
     for (const std::uint32_t digit : draw.digits)
@@ -119,8 +128,19 @@ template <typename Source>
     return digits * completions + draw.completion;
 }
 
-// Writes the number at a place below businessNumberCount(rule) to out; returns 8.
-std::size_t writeBusinessNumberAt(std::uint64_t place, BusinessRule rule, char* out);
+// Writes the number at a place below businessNumberCount(rule) to out; returns 8. Inline, so
+// that a caller with a constant rule divides by a constant.
+inline std::size_t writeBusinessNumberAt(std::uint64_t place, BusinessRule rule, char* out) {
+    const std::uint32_t completions = detail::completionsOf(rule);
+    BusinessDraw draw;
+    draw.completion = static_cast<std::uint32_t>(place % completions);
+    place /= completions;
+    for (auto digit = draw.digits.rbegin(); digit != draw.digits.rend(); ++digit) {
+        *digit = static_cast<std::uint32_t>(place % 10);
+        place /= 10;
+    }
+    return writeBusinessNumber(out, draw, rule);
+}
 
 // One number correct under the rule, each of them equally likely, from kBusinessNumberDraws
 // draws of the source. A value outside BusinessRule throws std::invalid_argument.
