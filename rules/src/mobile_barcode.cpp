@@ -16,7 +16,7 @@ CodeFault judgeMobileBarcode(std::string_view text) {
 std::size_t writeMobileBarcodeAt(std::uint64_t place, char* out) {
     out[0] = '/';
     for (std::size_t i = kMobileBarcodeLength - 1; i > 0; --i) {
-        out[i] = kMobileBarcodeAlphabet[place % kMobileBarcodeBase];
+        out[i] = kMobileBarcodeAlphabet[static_cast<std::size_t>(place % kMobileBarcodeBase)];
         place /= kMobileBarcodeBase;
     }
     return kMobileBarcodeLength;
