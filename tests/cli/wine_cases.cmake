@@ -30,7 +30,7 @@ diradez_cli_wine_case(generate_seed
     EXIT_CODE 0
 )
 diradez_cli_wine_case(check_standard_input
-    ARGS check
+    ARGS check --kind desktop
     INPUT "A123456789\\r\\n台12x\\n\\nA123456780"
     OUTPUT "A123456789\\tcorrect\\n台12x\\terror\\t'12x' is not a valid integer value\\n\\terror\\t'' is not a valid integer value\\nA123456780\\twrong\\n"
     EXIT_CODE 1
@@ -38,14 +38,14 @@ diradez_cli_wine_case(check_standard_input
 # A file of several MiB is checked on every core, read at given places; its results still
 # come in input order.
 diradez_cli_wine_case(check_file_in_parallel
-    ARGS check
+    ARGS check --kind desktop
     INPUT "A123456789\r\n=1\nA123456780\n台12x\n"
     OUTPUT "A123456789\tcorrect\n=1\twrong\nA123456780\twrong\n台12x\terror\t'12x' is not a valid integer value\n"
     REPEAT 60000
     EXIT_CODE 1
 )
 diradez_cli_wine_case(check_utf8_operand
-    ARGS check --format json 台123456789 A123456789
+    ARGS check --kind desktop --format json 台123456789 A123456789
     OUTPUT "{\"input\":\"台123456789\",\"verdict\":\"wrong\",\"message\":\"身份證字號錯誤!\"}\\n{\"input\":\"A123456789\",\"verdict\":\"correct\",\"message\":\"身份證字號正確!\"}\\n"
     EXIT_CODE 1
 )
@@ -64,7 +64,7 @@ diradez_cli_wine_case(check_kind_any
 
 # Standard input is a file here, so the share read comes from the Windows file calls.
 diradez_cli_wine_case(check_progress
-    ARGS check --progress
+    ARGS check --kind desktop --progress
     INPUT "A123456789\\r\\nA123456780\\n"
     OUTPUT "A123456789\\tcorrect\\nA123456780\\twrong\\n"
     ERROR_MATCHES "^diradez-cli check: 2 lines in [0-9]+:[0-9][0-9]:[0-9][0-9], [0-9.]+[kMG]?/s\n$"

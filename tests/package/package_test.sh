@@ -186,7 +186,7 @@ dpkg-deb -x "$cli_deb" "$root"
 cli="$root/usr/bin/diradez-cli"
 [ "$("$cli" --version)" = "diradez-cli $version" ] || fail "--version: $("$cli" --version)"
 [ "$("$cli" generate --seed 1000 --region A --sex 1)" = A101285008 ] || fail "generate gave $("$cli" generate --seed 1000 --region A --sex 1)"
-[ "$(echo A123456789 | "$cli" check)" = $'A123456789\tcorrect' ] || fail "check gave $(echo A123456789 | "$cli" check)"
+[ "$(echo A123456789 | "$cli" check --kind desktop)" = $'A123456789\tcorrect' ] || fail "check gave $(echo A123456789 | "$cli" check --kind desktop)"
 
 # The library, from another program, with the package laid over /usr.
 "$source/tests/package/installed_library_test.sh" "$root" "$source" "$work/installed" "$cxx" "$generator" "$multiarch" || status=1
