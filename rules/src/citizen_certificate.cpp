@@ -25,6 +25,15 @@ std::size_t writeCitizenCertificateAt(std::uint64_t place, char* out) {
     return kCitizenCertificateLength;
 }
 
+std::uint64_t citizenCertificatePlace(std::string_view number) {
+    std::uint64_t place = 0;
+    for (std::size_t i = 0; i < kCitizenCertificateLength; ++i) {
+        const bool letter = i < kCitizenCertificateLetters;
+        place = place * (letter ? 26 : 10) + static_cast<unsigned>(number[i] - (letter ? 'A' : '0'));
+    }
+    return place;
+}
+
 std::string drawCitizenCertificate(RandomSource& source) {
     char text[kCitizenCertificateLength];
     return std::string(text, writeCitizenCertificateAt(drawCitizenCertificatePlace(source), text));

@@ -25,7 +25,9 @@ constexpr CodeRow businessRow(std::string_view name, std::string_view summary, s
             businessNumberCount(rule),
             kBusinessNumberDraws,
             [](DrawStream& stream) { return drawBusinessPlace(stream, rule); },
-            [](std::uint64_t place, char* out) { return writeBusinessNumberAt(place, rule, out); }};
+            [](std::uint64_t place, char* out) { return writeBusinessNumberAt(place, rule, out); },
+            {},
+            nullptr};
 }
 
 // A code judged by its format alone.
@@ -47,14 +49,17 @@ const CodeRow kCodeRows[] = {
     {"mobile-barcode",
      "the e-invoice mobile barcode: / and 7 of 0-9, A-Z, '.', '+' and '-' (a format rule: no check character)",
      "手机条码", formatJudgement<judgeMobileBarcode>, kMobileBarcodeCount, kMobileBarcodeDraws,
-     [](DrawStream& stream) { return drawMobileBarcodePlace(stream); }, writeMobileBarcodeAt},
+     [](DrawStream& stream) { return drawMobileBarcodePlace(stream); }, writeMobileBarcodeAt,
+     {FindShape::markedRun, '/', kMobileBarcodeAlphabet, {}}, mobileBarcodePlace},
     {"donation-code", "the e-invoice donation code: 3 to 7 digits (a format rule: no check digit)", "捐赠码",
      formatJudgement<judgeDonationCode>, kDonationCodeCount, kDonationCodeDraws,
-     [](DrawStream& stream) { return drawDonationCodePlace(stream); }, writeDonationCodeAt},
+     [](DrawStream& stream) { return drawDonationCodePlace(stream); }, writeDonationCodeAt,
+     {FindShape::never, 0, {}, "every run of 3 to 7 digits in a text would be one"}, nullptr},
     {"citizen-certificate",
      "the citizen digital certificate number: 2 upper-case letters and 14 digits (a format rule: no check digit)",
      "自然人凭证", formatJudgement<judgeCitizenCertificate>, kCitizenCertificateCount, kCitizenCertificateDraws,
-     [](DrawStream& stream) { return drawCitizenCertificatePlace(stream); }, writeCitizenCertificateAt},
+     [](DrawStream& stream) { return drawCitizenCertificatePlace(stream); }, writeCitizenCertificateAt,
+     {}, citizenCertificatePlace},
 };
 
 // The rows of a group, as bits.

@@ -22,6 +22,13 @@ std::size_t writeMobileBarcodeAt(std::uint64_t place, char* out) {
     return kMobileBarcodeLength;
 }
 
+std::uint64_t mobileBarcodePlace(std::string_view code) {
+    std::uint64_t place = 0;
+    for (const char c : code.substr(1))
+        place = place * kMobileBarcodeBase + kMobileBarcodeAlphabet.find(c);
+    return place;
+}
+
 std::string drawMobileBarcode(RandomSource& source) {
     char text[kMobileBarcodeLength];
     return std::string(text, writeMobileBarcodeAt(drawMobileBarcodePlace(source), text));

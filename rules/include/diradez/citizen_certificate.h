@@ -40,6 +40,9 @@ std::uint64_t drawCitizenCertificatePlace(Source& source) {
 // Writes the number at a place below kCitizenCertificateCount to out; returns 16.
 std::size_t writeCitizenCertificateAt(std::uint64_t place, char* out);
 
+// The place of a valid number: the inverse of writeCitizenCertificateAt.
+[[nodiscard]] std::uint64_t citizenCertificatePlace(std::string_view number);
+
 [[nodiscard]] std::string drawCitizenCertificate(RandomSource& source);
 
 }  // namespace diradez

@@ -95,6 +95,20 @@ inline constexpr int kIdentifierCount = static_cast<int>(std::size(kIdentifierRo
 // The longest code of any code row.
 inline constexpr std::size_t kLongestCode = 16;
 
+// How a scan of text finds a code row's codes (see identifier_scanner.h).
+enum class FindShape : unsigned char {
+    token,      // a whole token: a run of ASCII letters and digits
+    markedRun,  // the mark, then a run of the alphabet, with none of the alphabet on either side
+    never,      // not at all: its codes cannot be told apart from other words of text
+};
+
+struct TextShape {
+    FindShape shape = FindShape::token;
+    char mark = 0;                // for markedRun
+    std::string_view alphabet;    // for markedRun: what the run after the mark may hold
+    std::string_view whyNever;    // for never: why, for a user
+};
+
 // A code row: how to judge a text, and every code of the row, each at a place of its own below
 // count, so that a drawn code is a drawn place, and --unique keeps or shuffles places.
 struct CodeRow {
@@ -107,6 +121,10 @@ struct CodeRow {
     std::uint64_t (*drawPlace)(DrawStream& stream);
     // Writes the code at a place below count to out (room for kLongestCode); returns its length.
     std::size_t (*writeAt)(std::uint64_t place, char* out);
+    TextShape textShape;
+    // The place of a valid code of a format row, the inverse of writeAt, for stand-ins; nothing
+    // for a row whose stand-ins keep more than the kind (business numbers keep their rule).
+    std::uint64_t (*placeOf)(std::string_view code);
 };
 
 // The code rows, in the order lists show them.

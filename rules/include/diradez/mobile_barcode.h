@@ -40,6 +40,9 @@ std::uint64_t drawMobileBarcodePlace(Source& source) {
 // Writes the code at a place below kMobileBarcodeCount to out; returns 8.
 std::size_t writeMobileBarcodeAt(std::uint64_t place, char* out);
 
+// The place of a valid code: the inverse of writeMobileBarcodeAt.
+[[nodiscard]] std::uint64_t mobileBarcodePlace(std::string_view code);
+
 [[nodiscard]] std::string drawMobileBarcode(RandomSource& source);
 
 }  // namespace diradez
