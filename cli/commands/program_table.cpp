@@ -5,9 +5,11 @@
 #include "command_line/help_text.h"
 #include "commands/check_command.h"
 #include "commands/check_table.h"
+#include "commands/find_command.h"
 #include "commands/generate_command.h"
 #include "commands/generate_table.h"
 #include "commands/help_examples.h"
+#include "commands/mask_command.h"
 #include "commands/regions_command.h"
 #include "output/standard_output.h"
 
@@ -33,6 +35,10 @@ const ProgramTable& programTable() {
         {
             {"generate", "make valid numbers, reproducibly with --seed", runGenerate, describeGenerate},
             {"check", "check numbers given as operands, or each line of standard input", runCheck, describeCheck},
+            {"find", "find valid identifiers in files or standard input, and where they stand", runFind,
+             describeFind},
+            {"mask", "copy files or standard input with every valid identifier starred or replaced by a stand-in",
+             runMask, describeMask},
             {"regions", "list the region table", runRegions, describeRegions},
         },
         {

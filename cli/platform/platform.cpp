@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -162,6 +163,19 @@ std::size_t readInput(char* buffer, std::size_t size) {
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "cannot read standard input");
     }
+}
+
+std::optional<std::string> environmentVariable(const std::string& name) {
+#ifdef _WIN32
+    const std::wstring wideName(name.begin(), name.end());  // our names are ASCII
+    const wchar_t* value = _wgetenv(wideName.c_str());
+    if (value == nullptr) return std::nullopt;
+    return toUtf8(value);
+#else
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+#endif
 }
 
 void writeAll(Stream stream, std::string_view bytes) {

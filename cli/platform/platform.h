@@ -68,6 +68,9 @@ void setStandardInputPosition(std::uint64_t offset);
 // its input would read its own output from, without end.
 bool inputIsOutput();
 
+// The value of an environment variable, as UTF-8 (on Windows read as UTF-16); nothing when unset.
+std::optional<std::string> environmentVariable(const std::string& name);
+
 // Writes every byte. Throws std::system_error.
 void writeAll(Stream stream, std::string_view bytes);
 

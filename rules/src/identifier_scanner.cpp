@@ -67,6 +67,10 @@ ScanKinds scanKindsOf(std::string_view names) {
     }
 }
 
+bool isFindable(const CheckKind& kind) {
+    return whyNotFound(kind).empty();
+}
+
 ScanKinds defaultScanKinds() {
     return {*defaultCheckKind().rows, 0};
 }
@@ -74,7 +78,7 @@ ScanKinds defaultScanKinds() {
 std::string scanKindNames(std::string_view separator) {
     std::string text;
     for (const CheckKind& kind : checkKinds()) {
-        if (!whyNotFound(kind).empty()) continue;
+        if (!isFindable(kind)) continue;
         if (!text.empty()) text += separator;
         text += kind.name;
     }

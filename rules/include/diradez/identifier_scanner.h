@@ -37,6 +37,10 @@ struct ScanKinds {
 // The kinds of the default check, any: every person's layout in use today.
 [[nodiscard]] ScanKinds defaultScanKinds();
 
+// Whether text can hold identifiers of the kind: neither the desktop check nor a kind too short
+// to tell apart.
+[[nodiscard]] bool isFindable(const CheckKind& kind);
+
 // The names that scanKindsOf takes, joined by separator.
 [[nodiscard]] std::string scanKindNames(std::string_view separator);
 

@@ -1,0 +1,19 @@
+// What find and mask share: the kinds they look for, and how they report an input that failed
+// while the others go on.
+#pragma once
+
+#include <string_view>
+
+#include "command_line/option_table.h"
+#include "diradez/identifier_scanner.h"
+
+namespace diradez::cli {
+
+// --kind K[,K...], which sets kinds.
+Option scanKindOption(ScanKinds& kinds);
+
+// Writes "diradez-cli: COMMAND: MESSAGE" to standard error, as a run goes on past a failed
+// input or ends with exit code 2; a failure to write it is let go (the exit code still tells).
+void reportFailure(std::string_view command, std::string_view message);
+
+}  // namespace diradez::cli
