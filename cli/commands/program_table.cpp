@@ -35,10 +35,8 @@ const ProgramTable& programTable() {
         {
             {"generate", "make valid numbers, reproducibly with --seed", runGenerate, describeGenerate},
             {"check", "check numbers given as operands, or each line of standard input", runCheck, describeCheck},
-            {"find", "find valid identifiers in files or standard input, and where they stand", runFind,
-             describeFind},
-            {"mask", "copy files or standard input with every valid identifier starred or replaced by a stand-in",
-             runMask, describeMask},
+            {"find", "find valid identifiers in text, and where they stand", runFind, describeFind},
+            {"mask", "copy text with each identifier starred or given a stand-in", runMask, describeMask},
             {"regions", "list the region table", runRegions, describeRegions},
         },
         {

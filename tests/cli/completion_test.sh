@@ -40,7 +40,7 @@ expect() {
 }
 
 expect "generate" diradez-cli ge
-expect "check generate regions" diradez-cli ""
+expect "check find generate mask regions" diradez-cli ""
 expect "--help --version" diradez-cli --
 expect "csv json text" diradez-cli generate --format ""
 expect "csv" diradez-cli check --format = c
