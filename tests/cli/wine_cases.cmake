@@ -78,3 +78,18 @@ target_link_libraries(console_input_test PRIVATE diradez_warnings)
 target_link_options(console_input_test PRIVATE -municode)
 add_test(NAME cli_wine_console_input COMMAND console_input_test $<TARGET_FILE:diradez-cli>)
 diradez_in_wine_session(cli_wine_console_input)
+diradez_cli_wine_case(find_standard_input
+    ARGS find --kind any,business-number
+    INPUT "身分證A123456789號 統編04595252\\r\\nA123456788\\n"
+    OUTPUT "-:1:4:national:A123456789\\n-:1:18:business-number:04595252\\n"
+    EXIT_CODE 0
+)
+# CNG's HMAC gives the stand-ins of the shared table (tests/data/stand_ins.txt), as libcrypto's
+# does on Linux.
+diradez_cli_wine_case(mask_stand_ins
+    ARGS mask --kind any,business-number,mobile-barcode,citizen-certificate --with stand-ins
+        --key-file ${PROJECT_SOURCE_DIR}/tests/data/sixteen_byte_key.txt
+    INPUT "A123456789 04595252 /ABC1234 AB12345678901234\\r\\n"
+    OUTPUT "A148444749 44510505 /9BZ1-6E LO40218924969470\\r\\n"
+    EXIT_CODE 0
+)
