@@ -8,10 +8,10 @@
 #include "command_line/command_line.h"
 #include "command_line/usage_error.h"
 #include "commands/scan_options.h"
+#include "diradez/hmac_sha256.h"
 #include "diradez/stand_in.h"
 #include "finding/scanned_file.h"
 #include "output/standard_output.h"
-#include "platform/hmac_sha256.h"
 #include "platform/named_file.h"
 #include "platform/platform.h"
 

@@ -1,4 +1,4 @@
-#include "platform/hmac_sha256.h"
+#include "diradez/hmac_sha256.h"
 
 #include <stdexcept>
 #include <vector>
@@ -11,7 +11,7 @@
 #include <openssl/evp.h>
 #endif
 
-namespace diradez::cli {
+namespace diradez {
 
 #ifdef _WIN32
 namespace {
@@ -106,4 +106,4 @@ std::array<unsigned char, 32> HmacSha256::sign(std::string_view message) const {
 }
 #endif
 
-}  // namespace diradez::cli
+}  // namespace diradez

@@ -1,4 +1,6 @@
 // HMAC-SHA-256 from the system's own cryptography: OpenSSL's libcrypto on Linux, CNG on Windows.
+// The key of mask's stand-ins in every front end that runs natively (the command line, the
+// PostgreSQL extension, the Python package); the npm package has WebCrypto.
 #pragma once
 
 #include <memory>
@@ -6,7 +8,7 @@
 
 #include "diradez/stand_in.h"
 
-namespace diradez::cli {
+namespace diradez {
 
 class HmacSha256 final : public KeyedHash {
 public:
@@ -24,4 +26,4 @@ private:
     std::unique_ptr<Library> library_;
 };
 
-}  // namespace diradez::cli
+}  // namespace diradez
