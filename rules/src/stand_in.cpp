@@ -1,5 +1,6 @@
 #include "diradez/stand_in.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -35,26 +36,8 @@ std::string upperCase(std::string_view text) {
                                 " to stand in for");
 }
 
-// A domain: its label, count and the identifier's place in it, and how to write a place.
-struct Domain {
-    std::string label;
-    std::uint64_t count = 0;
-    std::uint64_t place = 0;
-};
-
 // Persons' numbers: the letter and position 2 stay, the seven digits after them are the place.
 constexpr std::uint64_t kSerials = 10'000'000;
-
-std::string standInOfPerson(const std::string& number, const GenerateKind& kind, const KeyedHash& hash) {
-    const KeyedPermutation permutation(std::string(kind.name) + " " + number.substr(0, 2), kSerials, hash);
-    const std::uint64_t place = std::stoull(number.substr(2, 7));
-    std::string serial = std::to_string(permutation.next(place));
-    std::string standIn = number.substr(0, 2) + std::string(7 - serial.size(), '0') + serial + "0";
-    const LayoutSet layout = LayoutSet{1} << static_cast<unsigned>(*kind.row);
-    for (char check = '0'; !judgeLayout(standIn, layout).valid(); ++check)
-        standIn.back() = check;
-    return standIn;
-}
 
 // Business numbers: those valid under the legacy rule, and those under the current rule only.
 constexpr std::uint64_t kBusinessPerPrefix = 11;
@@ -77,28 +60,69 @@ void forEachInDomain(std::string_view prefix, bool legacy, Visit visit) {
     }
 }
 
-std::string standInOfBusiness(const std::string& number, const KeyedHash& hash) {
+std::string zeroPadded(std::uint64_t value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    digits.insert(0, width - std::min(width, digits.size()), '0');
+    return digits;
+}
+
+// The identifier in upper case, checked to be a valid one of the kind that text can hold.
+std::string validIdentifier(std::string_view identifier, const GenerateKind& kind) {
+    std::string number = upperCase(identifier);
+    const bool valid = kind.row ? judgeLayout(number, LayoutSet{1} << static_cast<unsigned>(*kind.row)).valid()
+                                : codeRows()[static_cast<std::size_t>(*kind.code)].judge(number).valid() &&
+                                      codeRows()[static_cast<std::size_t>(*kind.code)].textShape.shape !=
+                                          FindShape::never;
+    if (!valid) refuse(identifier, kind);
+    return number;
+}
+
+}  // namespace
+
+StandInDomain standInDomainOf(std::string_view identifier, const GenerateKind& kind) {
+    const std::string number = validIdentifier(identifier, kind);
+    if (kind.row) return {std::string(kind.name) + " " + number.substr(0, 2), kSerials, std::stoull(number.substr(2, 7))};
+    const CodeRow& row = codeRows()[static_cast<std::size_t>(*kind.code)];
+    if (!businessRuleOf(row)) return {std::string(row.name), row.count, row.placeOf(number)};
     const bool legacy = legacyValid(number);
     std::uint64_t rank = 0;
     forEachInDomain(std::string_view(number).substr(0, 6), legacy, [&](const std::string& candidate, std::uint64_t at) {
         rank = at;
         return candidate == number;
     });
-    const std::uint64_t place = std::stoull(number.substr(0, 6)) * kBusinessPerPrefix + rank;
-    const KeyedPermutation permutation(legacy ? "business-number legacy" : "business-number current",
-                                       1'000'000 * kBusinessPerPrefix, hash);
-    const std::uint64_t next = permutation.next(place);
-    std::string prefix = std::to_string(next / kBusinessPerPrefix);
-    prefix.insert(0, 6 - prefix.size(), '0');
-    std::string standIn;
-    forEachInDomain(prefix, legacy, [&](const std::string& candidate, std::uint64_t at) {
-        standIn = candidate;
-        return at == next % kBusinessPerPrefix;
-    });
-    return standIn;
+    return {legacy ? "business-number legacy" : "business-number current", 1'000'000 * kBusinessPerPrefix,
+            std::stoull(number.substr(0, 6)) * kBusinessPerPrefix + rank};
 }
 
-}  // namespace
+std::string domainMemberAt(std::string_view identifier, const GenerateKind& kind, std::uint64_t place) {
+    const std::string number = validIdentifier(identifier, kind);
+    if (place >= standInDomainOf(number, kind).count)
+        throw std::invalid_argument("place " + std::to_string(place) + " lies outside the domain of " + number);
+    if (kind.row) {
+        std::string member = number.substr(0, 2) + zeroPadded(place, 7) + "0";
+        const LayoutSet layout = LayoutSet{1} << static_cast<unsigned>(*kind.row);
+        for (char check = '0'; !judgeLayout(member, layout).valid(); ++check)
+            member.back() = check;
+        return member;
+    }
+    const CodeRow& row = codeRows()[static_cast<std::size_t>(*kind.code)];
+    if (!businessRuleOf(row)) {
+        char member[kLongestCode];
+        return std::string(member, row.writeAt(place, member));
+    }
+    std::string member;
+    forEachInDomain(zeroPadded(place / kBusinessPerPrefix, 6), legacyValid(number),
+                    [&](const std::string& candidate, std::uint64_t at) {
+                        member = candidate;
+                        return at == place % kBusinessPerPrefix;
+                    });
+    return member;
+}
+
+std::string standInOf(std::string_view identifier, const GenerateKind& kind, const KeyedHash& hash) {
+    const StandInDomain domain = standInDomainOf(identifier, kind);
+    return domainMemberAt(identifier, kind, KeyedPermutation(domain.label, domain.count, hash).next(domain.place));
+}
 
 KeyedPermutation::KeyedPermutation(std::string label, std::uint64_t count, const KeyedHash& hash)
     : label_(std::move(label)), count_(count), rows_(ceilingRoot(count)), columns_(0), hash_(hash) {
@@ -164,20 +188,6 @@ std::uint64_t KeyedPermutation::backward(std::uint64_t place) const {
 
 std::uint64_t KeyedPermutation::next(std::uint64_t place) const {
     return forward((backward(place) + 1) % count_);
-}
-
-std::string standInOf(std::string_view identifier, const GenerateKind& kind, const KeyedHash& hash) {
-    const std::string number = upperCase(identifier);
-    if (kind.row) {
-        if (!judgeLayout(number, LayoutSet{1} << static_cast<unsigned>(*kind.row)).valid()) refuse(identifier, kind);
-        return standInOfPerson(number, kind, hash);
-    }
-    const CodeRow& row = codeRows()[static_cast<std::size_t>(*kind.code)];
-    if (!row.judge(number).valid() || row.textShape.shape == FindShape::never) refuse(identifier, kind);
-    if (businessRuleOf(row)) return standInOfBusiness(number, hash);
-    const KeyedPermutation permutation(std::string(row.name), row.count, hash);
-    char standIn[kLongestCode];
-    return std::string(standIn, row.writeAt(permutation.next(row.placeOf(number)), standIn));
 }
 
 }  // namespace diradez

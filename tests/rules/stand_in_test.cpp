@@ -87,6 +87,9 @@ TEST(StandIn, IsAnotherValidIdentifierOfTheSameDomain) {
         const GenerateKind& kind = kindNamed(kindName);
         const std::string standIn = standInOf(number, kind, hash);
         EXPECT_NE(standIn, number);
+        const StandInDomain domain = standInDomainOf(number, kind);
+        EXPECT_EQ(domainMemberAt(number, kind, domain.place), number) << "a number is the member at its own place";
+        EXPECT_THROW((void)domainMemberAt(number, kind, domain.count), std::invalid_argument);
         EXPECT_EQ(standIn.size(), number.size());
         if (kind.row) {
             EXPECT_TRUE(judgeLayout(standIn, LayoutSet{1} << static_cast<unsigned>(*kind.row)).valid()) << standIn;

@@ -65,9 +65,24 @@ private:
     const KeyedHash& hash_;
 };
 
-// The stand-in of a valid identifier of the kind (a persons' or a code row) under the key.
-// Throws std::invalid_argument for a text that is not a valid identifier of the kind, or a kind
-// whose codes cannot be found in text.
+// A valid identifier's domain: its label and count, and the identifier's place in it.
+struct StandInDomain {
+    std::string label;
+    std::uint64_t count = 0;
+    std::uint64_t place = 0;
+};
+
+// The domain of a valid identifier of the kind (a persons' or a code row). Throws
+// std::invalid_argument for a text that is not a valid identifier of the kind, or a kind whose
+// codes cannot be found in text.
+[[nodiscard]] StandInDomain standInDomainOf(std::string_view identifier, const GenerateKind& kind);
+
+// The member at a place (below the domain's count) of a valid identifier's domain, in upper
+// case. Throws as standInDomainOf.
+[[nodiscard]] std::string domainMemberAt(std::string_view identifier, const GenerateKind& kind, std::uint64_t place);
+
+// The stand-in of a valid identifier of the kind under the key: the member of its domain at
+// KeyedPermutation(label, count, hash).next(place). Throws as standInDomainOf.
 [[nodiscard]] std::string standInOf(std::string_view identifier, const GenerateKind& kind, const KeyedHash& hash);
 
 }  // namespace diradez
