@@ -35,6 +35,12 @@ const unitsPerRound = 1 << 20;
 const wholeUnits = 1 << 16;
 
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
+
+// The shortest key mask takes for stand-ins, in bytes.
+const shortestKey = 16;
+// The rounds of the stand-ins' Feistel network (stand_in.h gives the whole construction).
+const feistelRounds = 10;
 
 // ---- the one input contract: a TypeError for a value of the wrong shape, a RangeError for
 // a value of a parameter outside what diradez-cli accepts, each naming the parameter.
@@ -195,6 +201,11 @@ class Rules {
                     this._text(exports.diradez_generate_kind_name(i)),
                 ),
             ),
+            find: Object.freeze(
+                Array.from({ length: exports.diradez_findable_kind_count() }, (_, i) =>
+                    this._text(exports.diradez_findable_kind_name(i)),
+                ),
+            ),
         });
         this._regions = Array.from({ length: exports.diradez_region_count() }, (_, index) => {
             const tens = exports.diradez_region_tens(index);
@@ -311,6 +322,74 @@ class Rules {
         const unique = given.unique === undefined ? false : booleanArgument('unique', given.unique);
         if (count === 0) return [];
         return this._lines(this._wasm.diradez_generate(place, region, sex, count, seed, unique ? 1 : 0));
+    }
+
+    /**
+     * Every valid identifier in text, as diradez-cli find finds it, in order: start and end are
+     * UTF-16 offsets, so text.slice(start, end) is the identifier.
+     * @param {string} text
+     * @param {{kind?: string}} [options] kind: one of kinds.find, or several parted by commas
+     * @returns {{start: number, end: number, kind: string, text: string}[]}
+     */
+    find(text, options) {
+        textArgument('text', text);
+        const given = optionsArgument('options', options, ['kind']);
+        const kinds = this._findKinds(given.kind);
+        const w = this._wasm;
+        const bytes = encoder.encode(text);
+        const textAt = w.malloc(bytes.length + 1);
+        const kindsAt = this._cString(kinds);
+        let words;
+        try {
+            new Uint8Array(w.memory.buffer, textAt, bytes.length).set(bytes);
+            const at = w.diradez_find(kindsAt, textAt, bytes.length);
+            const count = new Uint32Array(w.memory.buffer, at, 1)[0];
+            words = new Uint32Array(w.memory.buffer, at + 4, 3 * count).slice();
+        } finally {
+            w.free(kindsAt);
+            w.free(textAt);
+        }
+        // The module counts UTF-8 bytes; a walk through the text turns them into UTF-16 units.
+        const found = [];
+        let unit = 0;
+        let byte = 0;
+        for (let i = 0; i < words.length; i += 3) {
+            while (byte < words[i]) {
+                const code = text.codePointAt(unit);
+                byte += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+                unit += code >= 0x10000 ? 2 : 1;
+            }
+            const end = unit + words[i + 1];
+            found.push({ start: unit, end, kind: this.kinds.generate[words[i + 2]], text: text.slice(unit, end) });
+        }
+        return found;
+    }
+
+    /**
+     * A copy of text with every identifier find finds replaced, as diradez-cli mask writes it:
+     * starred ('stars', the default), or stand-ins under a key of at least 16 bytes (a
+     * Uint8Array, or a string taken as UTF-8), computed with WebCrypto's HMAC-SHA-256.
+     * @param {string} text
+     * @param {{with?: 'stars' | 'stand-ins', key?: Uint8Array | string, kind?: string}} [options]
+     * @returns {Promise<string>}
+     */
+    async mask(text, options) {
+        textArgument('text', text);
+        const given = optionsArgument('options', options, ['with', 'key', 'kind']);
+        const replacement = given.with === undefined ? 'stars' : given.with;
+        if (replacement !== 'stars' && replacement !== 'stand-ins') {
+            throw outOfRange('with', replacement, 'one of stars, stand-ins');
+        }
+        const found = this.find(text, given.kind === undefined ? undefined : { kind: given.kind });
+        const key = replacement === 'stand-ins' ? await hmacKey(given.key) : null;
+        let copy = '';
+        let copied = 0;
+        for (const identifier of found) {
+            copy += text.slice(copied, identifier.start);
+            copy += key ? await this._standIn(identifier, key) : starred(identifier.text);
+            copied = identifier.end;
+        }
+        return copy + text.slice(copied);
     }
 
     /** The objects of diradez-cli regions --format json. */
@@ -675,6 +754,43 @@ class Rules {
         return this._units;
     }
 
+    // The kinds of find and mask as the module takes them: a comma list of findable kinds.
+    _findKinds(kind) {
+        if (kind === undefined) return 'any';
+        textArgument('kind', kind);
+        for (const name of kind.split(',')) {
+            if (!this.kinds.find.includes(name)) throw outOfRange('kind', kind, `one or more of ${this.kinds.find.join(', ')}, parted by commas`);
+        }
+        return kind;
+    }
+
+    // A text as a C string in the module's memory, for the caller to free.
+    _cString(text) {
+        const bytes = encoder.encode(text);
+        const at = this._wasm.malloc(bytes.length + 1);
+        const memory = new Uint8Array(this._wasm.memory.buffer, at, bytes.length + 1);
+        memory.set(bytes);
+        memory[bytes.length] = 0;
+        return at;
+    }
+
+    // The stand-in of a found identifier under a WebCrypto HMAC key.
+    async _standIn(identifier, key) {
+        const w = this._wasm;
+        const kind = this.kinds.generate.indexOf(identifier.kind);
+        const identifierAt = this._cString(identifier.text);
+        try {
+            const label = this._text(w.diradez_domain_label(kind, identifierAt));
+            const numbers = new Uint32Array(w.memory.buffer, w.diradez_domain_numbers(), 4);
+            const count = (BigInt(numbers[0]) << 32n) | BigInt(numbers[1]);
+            const place = (BigInt(numbers[2]) << 32n) | BigInt(numbers[3]);
+            const next = await new KeyedPermutation(key, label, count).next(place);
+            return this._text(w.diradez_domain_member(kind, identifierAt, Number(next >> 32n), Number(next & 0xffffffffn)));
+        } finally {
+            w.free(identifierAt);
+        }
+    }
+
     _text(at) {
         const length = this._wasm.diradez_result_length();
         return decoder.decode(new Uint8Array(this._wasm.memory.buffer, at, length));
@@ -682,6 +798,96 @@ class Rules {
 
     _lines(at) {
         return this._text(at).split('\n');
+    }
+}
+
+// ---- stand-ins: the keyed permutation of stand_in.h, its rounds HMAC-SHA-256 from WebCrypto.
+
+// mask's stars: the first two characters and the last kept of an identifier of 8 or more.
+function starred(text) {
+    if (text.length < 8) return '*'.repeat(text.length);
+    return text.slice(0, 2) + '*'.repeat(text.length - 3) + text.slice(-1);
+}
+
+// The platform's WebCrypto: the global one, or node:crypto's on a Node.js without it.
+async function subtleCrypto() {
+    if (globalThis.crypto && globalThis.crypto.subtle) return globalThis.crypto.subtle;
+    const { webcrypto } = await import('node:crypto');
+    return webcrypto.subtle;
+}
+
+async function hmacKey(key) {
+    let bytes;
+    if (typeof key === 'string') bytes = encoder.encode(key);
+    else if (key instanceof Uint8Array) bytes = key;
+    else throw new TypeError(`Diradez: key must be a Uint8Array or a string, not ${shown(key)}`);
+    if (bytes.length < shortestKey) {
+        throw new RangeError(`Diradez: key has ${bytes.length} bytes; stand-ins need at least ${shortestKey}`);
+    }
+    const subtle = await subtleCrypto();
+    return { subtle, key: await subtle.importKey('raw', bytes, { name: 'HMAC', hash: 'SHA-256' }, false, ['sign']) };
+}
+
+// The smallest a with a * a >= count.
+function ceilingRoot(count) {
+    let root = BigInt(Math.floor(Math.sqrt(Number(count))));
+    while (root * root < count) root++;
+    while (root > 1n && (root - 1n) * (root - 1n) >= count) root--;
+    return root;
+}
+
+class KeyedPermutation {
+    constructor(hmac, label, count) {
+        this._hmac = hmac;
+        this._label = encoder.encode(label);
+        this._count = count;
+        this._rows = ceilingRoot(count);
+        this._columns = (count + this._rows - 1n) / this._rows;
+    }
+
+    async _round(index, right, modulus) {
+        const message = new Uint8Array(this._label.length + 10);
+        message.set(this._label);
+        message[this._label.length + 1] = index;
+        new DataView(message.buffer).setBigUint64(this._label.length + 2, right);
+        const digest = new DataView(await this._hmac.subtle.sign('HMAC', this._hmac.key, message));
+        return digest.getBigUint64(0) % modulus;
+    }
+
+    async _forwardOnce(place) {
+        let left = place / this._columns;
+        let right = place % this._columns;
+        let sizes = [this._rows, this._columns];
+        for (let r = 0; r < feistelRounds; r++) {
+            const mixed = (left + (await this._round(r, right, sizes[0]))) % sizes[0];
+            left = right;
+            right = mixed;
+            sizes = [sizes[1], sizes[0]];
+        }
+        return left * this._columns + right;
+    }
+
+    async _backwardOnce(place) {
+        let left = place / this._columns;
+        let right = place % this._columns;
+        for (let r = feistelRounds - 1; r >= 0; r--) {
+            const size = r % 2 === 0 ? this._rows : this._columns;
+            const previousRight = left;
+            left = (right + size - (await this._round(r, previousRight, size))) % size;
+            right = previousRight;
+        }
+        return left * this._columns + right;
+    }
+
+    async _walk(step, place) {
+        do place = await step.call(this, place);
+        while (place >= this._count);
+        return place;
+    }
+
+    async next(place) {
+        const back = await this._walk(this._backwardOnce, place);
+        return this._walk(this._forwardOnce, (back + 1n) % this._count);
     }
 }
 

@@ -13,6 +13,7 @@ const union = (names) => names.map((name) => `'${name}'`).join(' | ');
 const markers = {
     '@CHECK_KINDS@': union(rules.kinds.check),
     '@GENERATE_KINDS@': union(rules.kinds.generate),
+    '@FIND_KINDS@': union(rules.kinds.find),
     '@LAYOUTS@': union(rules.layouts),
     '@CODES@': union(rules.codes),
     '@LAYOUT_KINDS@': rules.kinds.check.filter((kind) => kind !== 'desktop' && !rules.codes.includes(kind)).join('|'),

@@ -43,11 +43,19 @@ const desktopByName: string = dz.check('A1', { kind: 'desktop' }).message;
 const frozen: readonly string[] = Object.freeze(['A1', 'B2']);
 const frozenCodes: Uint8Array = dz.checkCodesInto(frozen, dz.checkCodes(frozen, 'any'));
 const frozenResults = dz.checkMany(frozen, { kind: 'any' });
+const found: { start: number; end: number; text: string }[] = dz.find('A123456789', { kind: 'any,business-number' });
+const foundKind: string = dz.find('A123456789')[0].kind;
+const masked: Promise<string> = dz.mask('A123456789', { with: 'stand-ins', key: new Uint8Array(16), kind: 'national' });
+const starred: Promise<string> = dz.mask('A123456789');
 
 // @ts-expect-error generate has no kind 'resident'
 dz.generate({ kind: 'resident' });
 // @ts-expect-error a sex is 1, 2, 'male', 'female' or 'any'
 dz.generate({ sex: 3 });
+// @ts-expect-error mask replaces with stars or stand-ins
+dz.mask('A1', { with: 'blanks' });
+// @ts-expect-error a key is bytes or a string
+dz.mask('A1', { with: 'stand-ins', key: 16 });
 // @ts-expect-error check has no kind 'desk'
 dz.isValid('A1', 'desk');
 // @ts-expect-error a text is a string

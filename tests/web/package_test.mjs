@@ -402,6 +402,61 @@ describe('the package', () => {
         assert.ok(codes.every((code) => code === 9));
     });
 
+    test('find gives the identifiers of diradez-cli find --format json, at UTF-16 offsets', () => {
+        const kinds = 'any,business-number,mobile-barcode,citizen-certificate';
+        const texts = [
+            '身分證A123456789號, 統編04595252',
+            'a123456789 A123456788 xA123456789 /ABC1234 A/ABC1234',
+            'AB12345678901234 ab12345678901234 A800000014_AB12345677',
+            '',
+        ];
+        for (const text of texts) {
+            const run = spawnSync(cli, ['find', '--kind', kinds, '--format', 'json'], { input: text, encoding: 'utf8' });
+            const expected = run.stdout === '' ? [] : run.stdout.trimEnd().split('\n').map((line) => JSON.parse(line));
+            // One line of characters of the Basic Multilingual Plane: a column is 1 plus an offset.
+            assert.deepEqual(
+                dz.find(text, { kind: kinds }),
+                expected.map(({ column, kind, text: found }) => ({ start: column - 1, end: column - 1 + found.length, kind, text: found })),
+                text,
+            );
+        }
+        const astral = '😀身分證A123456789號';
+        assert.deepEqual(dz.find(astral), [{ start: 5, end: 15, kind: 'national', text: 'A123456789' }]);
+        assert.deepEqual(dz.find('04595252'), [], 'any: persons only');
+        assert.deepEqual(dz.kinds.find.includes('donation-code'), false);
+    });
+
+    test('mask stars as diradez-cli mask does, and gives the stand-ins of the shared table', async () => {
+        const text = '身分證A123456789號\r\n04595252 /ABC1234 AB12345678901234 A123456788';
+        const kind = 'any,business-number,mobile-barcode,citizen-certificate';
+        const run = spawnSync(cli, ['mask', '--kind', kind], { input: text, encoding: 'utf8' });
+        assert.equal(await dz.mask(text, { kind }), run.stdout);
+        const table = readFileSync(path.join(root, 'tests/data/stand_ins.txt'), 'utf8').trimEnd().split('\n');
+        for (const row of table) {
+            const [key, rowKind, number, standIn] = row.split('\t');
+            assert.equal(await dz.mask(`<${number}>`, { with: 'stand-ins', key, kind: rowKind }), `<${standIn}>`, row);
+        }
+        const [key, rowKind, number, standIn] = table[0].split('\t');
+        const bytes = new TextEncoder().encode(key);
+        assert.equal(await dz.mask(number, { with: 'stand-ins', key: bytes, kind: rowKind }), standIn);
+        // Where the global WebCrypto is missing, as on Node.js 18, node:crypto's serves.
+        const script =
+            "delete globalThis.crypto; import('diradez').then(({ load }) => load()).then((dz) => " +
+            `dz.mask(${JSON.stringify(number)}, { with: 'stand-ins', key: ${JSON.stringify(key)}, kind: ${JSON.stringify(rowKind)} }))` +
+            '.then((masked) => console.log(JSON.stringify(masked)))';
+        assert.equal(nodeIn(['--input-type=module', '-e', script]), standIn);
+    });
+
+    test('find and mask refuse kinds that cannot be found, and keys too short or of another type', async () => {
+        assert.throws(() => dz.find('123', { kind: 'donation-code' }), RangeError);
+        assert.throws(() => dz.find('A123456789', { kind: 'any,' }), RangeError);
+        assert.throws(() => dz.find(42), TypeError);
+        await assert.rejects(dz.mask('A123456789', { with: 'stand-ins', key: 'short' }), RangeError);
+        await assert.rejects(dz.mask('A123456789', { with: 'stand-ins' }), TypeError);
+        await assert.rejects(dz.mask('A123456789', { with: 'blanks' }), RangeError);
+        assert.equal(await dz.mask('A123456788'), 'A123456788');
+    });
+
     test('load() rejects, and never throws, where the engine has no WebAssembly', () => {
         const script =
             "delete globalThis.WebAssembly; import('diradez').then(({ load }) => { let promise; " +
