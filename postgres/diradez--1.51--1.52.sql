@@ -141,6 +141,30 @@ RETURNS record
 AS 'MODULE_PATHNAME', 'diradez_check'
 LANGUAGE C IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE;
 
+-- New in 1.52: finding identifiers in text, and masking them.
+-- Where valid identifiers stand in text, as `diradez-cli find --kind kind` finds them: whole
+-- tokens whose check digit holds. position counts characters from 1, so substr(text, position,
+-- length) is the number. kind is a comma list of kinds (any: every person's layout in use today);
+-- desktop and donation-code are refused, as the command line refuses them. A NULL text gives no
+-- rows; a NULL kind is refused.
+CREATE FUNCTION diradez_find(text text, kind text DEFAULT 'any')
+RETURNS TABLE ("position" integer, length integer, kind text, number text)
+AS 'MODULE_PATHNAME', 'diradez_find'
+LANGUAGE C IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE
+ROWS 10;
+
+-- text with each identifier that diradez_find finds starred (replace_with 'stars': the first two
+-- characters and the last kept, A1*******9; one shorter than 8 starred whole) or replaced by its
+-- stand-in under key ('stand-ins': a valid identifier of the same kind, layout, region and sex,
+-- the same for the same key in every front end; key of at least 16 bytes), as
+-- `diradez-cli mask --with replace_with --kind kind` copies it. A NULL text gives NULL; a NULL
+-- replace_with or kind is refused.
+CREATE FUNCTION diradez_mask(text text, replace_with text DEFAULT 'stars', key bytea DEFAULT NULL,
+    kind text DEFAULT 'any')
+RETURNS text
+AS 'MODULE_PATHNAME', 'diradez_mask'
+LANGUAGE C IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE;
+
 -- What \df+ and the catalog show of each function.
 COMMENT ON FUNCTION diradez_is_valid(text, text) IS
     'Whether id is a valid number of the kind (by default any: every person''s layout in use today; desktop until 1.52), as diradez-cli check --kind answers; NULL for a NULL id, an error for a NULL kind';
@@ -152,3 +176,7 @@ COMMENT ON FUNCTION diradez_generate(bigint, text, text, text, bigint, boolean) 
     'The numbers of diradez-cli generate for the same options and seed, streamed as rows; without a seed, seeded from the clock';
 COMMENT ON FUNCTION diradez_regions() IS
     'The rows of diradez-cli regions: list index, list text, letter and two-digit code';
+COMMENT ON FUNCTION diradez_find(text, text) IS
+    'Where valid identifiers of the kinds (a comma list; by default any) stand in text as whole tokens, as diradez-cli find --kind finds them: position in characters from 1, length, kind, number';
+COMMENT ON FUNCTION diradez_mask(text, text, bytea, text) IS
+    'text with each identifier diradez_find finds starred (replace_with stars) or replaced by its keyed stand-in (stand-ins, key of at least 16 bytes), as diradez-cli mask --with copies it';

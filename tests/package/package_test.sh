@@ -83,7 +83,7 @@ check_package() {
 check_package "$cli_deb" utils "generate and check identity numbers in the layout of Taiwan's national ID" \
     "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libssl3 (>= 3.0.0), libstdc++6 (>= 12)"
 check_package "$pg_deb" database "check and generate Taiwan identity numbers in PostgreSQL $pg_major" \
-    "postgresql-$pg_major, libc6, libgcc-s1, libstdc++6"
+    "postgresql-$pg_major, libc6, libgcc-s1, libssl3, libstdc++6"
 # The Python module is built for the deb preset's interpreter, Debian's python3, and for no other
 # version of it.
 python=/usr/bin/python3

@@ -31,6 +31,10 @@ SELECT count(*) FROM diradez_generate(1, region => '台北');
 SELECT region FROM diradez_check('E123456789', 'national', true);
 SELECT region FROM diradez_check('F123456789', 'national', true);
 SELECT count(*) FROM diradez_regions();
+-- Found at positions in the database's characters, the rest of a masked text kept.
+SELECT f.*, substr('身分證A123456789號，統編04595252', f."position", f.length) = f.number AS substr_is_number
+FROM diradez_find('身分證A123456789號，統編04595252', 'any,business-number') AS f;
+SELECT diradez_mask('身分證A123456789號，統編04595252', kind => 'any,business-number');
 
 -- A BIG5 client of that database: its texts are converted both ways.
 SET client_encoding = 'BIG5';
@@ -58,6 +62,7 @@ SELECT input, verdict, reason FROM diradez_check('é1234567', 'any', true);
 SELECT diradez_is_valid('é12345678', 'any');
 SELECT * FROM diradez_regions();
 SELECT region FROM diradez_check('A123456789', 'national', true);
+SELECT * FROM diradez_find('é A123456789');
 
 -- SQL_ASCII: the bytes are taken as UTF-8; bytes that are not UTF-8 are refused.
 \c diradez_sql_ascii
@@ -67,3 +72,7 @@ FROM diradez_regions();
 SELECT jsonb_strip_nulls(to_jsonb(diradez_check(:'wide_id', 'any', true)))
            = jsonb_strip_nulls(:'cli_wide'::jsonb) AS wide_as_cli;
 SELECT diradez_is_valid(E'\xe9' || '12345678', 'any');
+-- Positions are bytes, as the server's substr counts them here.
+SELECT f.*, substr('身分證A123456789號', f."position", f.length) = f.number AS substr_is_number
+FROM diradez_find('身分證A123456789號') AS f;
+SELECT diradez_mask('身分證A123456789號');

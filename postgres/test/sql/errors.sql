@@ -33,7 +33,17 @@ SELECT statement, sqlstate_of(statement) FROM (VALUES
     ($q$SELECT diradez_is_valid('garbage', NULL)$q$),
     ($q$SELECT diradez_is_valid(NULL, NULL)$q$),
     ($q$SELECT diradez_check('garbage', NULL)$q$),
-    ($q$SELECT diradez_check('A123456789', 'any', NULL)$q$)
+    ($q$SELECT diradez_check('A123456789', 'any', NULL)$q$),
+    ($q$SELECT * FROM diradez_find('A123456789', kind => 'nationals')$q$),
+    ($q$SELECT * FROM diradez_find('A123456789', kind => 'any,desktop')$q$),
+    ($q$SELECT * FROM diradez_find('A123456789', kind => 'donation-code')$q$),
+    ($q$SELECT * FROM diradez_find('A123456789', kind => NULL)$q$),
+    ($q$SELECT diradez_mask('A123456789', kind => 'donation-code')$q$),
+    ($q$SELECT diradez_mask('A123456789', replace_with => 'asterisks')$q$),
+    ($q$SELECT diradez_mask('A123456789', replace_with => 'stand-ins')$q$),
+    ($q$SELECT diradez_mask('A123456789', replace_with => 'stand-ins', key => 'fifteen bytes!!'::bytea)$q$),
+    ($q$SELECT diradez_mask('A123456789', replace_with => NULL)$q$),
+    ($q$SELECT diradez_mask('A123456789', kind => NULL)$q$)
 ) AS cases (statement);
 
 -- The edges that are still accepted.
