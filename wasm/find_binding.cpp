@@ -89,7 +89,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* diradez_domain_numbers() {
 }
 
 // The member of a found identifier's domain at a place below its count.
-EMSCRIPTEN_KEEPALIVE const char* diradez_domain_member(int kind, const char* identifier, std::uint32_t high,
+EMSCRIPTEN_KEEPALIVE const char* diradez_domain_member(int kind,
+                                                       const char* identifier,
+                                                       std::uint32_t high,
                                                        std::uint32_t low) {
     return keepResult(diradez::domainMemberAt(identifier, generateKind(kind), std::uint64_t{high} << 32 | low));
 }

@@ -74,7 +74,7 @@ CommandTable findTable(FindRequest& request) {
             {.name = "--threads",
              .value = "N",
              .help = "how many files are searched at once, {range} (default one per core, at most " +
-                         std::to_string(kDefaultMostThreads) + "); the output is the same for any N",
+                     std::to_string(kDefaultMostThreads) + "); the output is the same for any N",
              .range = Range{1, kMostThreads},
              .takeNumber = [&](std::uint64_t value) { request.threads = static_cast<unsigned>(value); }},
         },
@@ -85,9 +85,12 @@ CommandTable findTable(FindRequest& request) {
 // Writes a row for each identifier found in one input.
 class FoundRows final : public ScanHandler {
 public:
-    FoundRows(std::string_view file, FoundWriter& writer, bool counts) : file_(file), writer_(writer), counts_(counts) {}
+    FoundRows(std::string_view file, FoundWriter& writer, bool counts)
+        : file_(file), writer_(writer), counts_(counts) {}
 
-    void window(std::string_view window, std::uint64_t offset, std::uint64_t passedTo,
+    void window(std::string_view window,
+                std::uint64_t offset,
+                std::uint64_t passedTo,
                 std::span<const FoundIdentifier> found) override {
         found_ += found.size();
         if (counts_) return;
@@ -114,7 +117,10 @@ struct FindResult {
     std::atomic<bool> failed = false;
 };
 
-void findIn(const std::string& file, const FindRequest& request, const IdentifierScanner& scanner, Output& output,
+void findIn(const std::string& file,
+            const FindRequest& request,
+            const IdentifierScanner& scanner,
+            Output& output,
             FindResult& result) {
     FoundWriter writer(request.format, request.counts, output);
     FoundRows rows(file, writer, request.counts);

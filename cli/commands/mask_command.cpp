@@ -22,12 +22,15 @@ enum class Replacement { stars, standIns };
 
 const std::vector<ValuedChoice<Replacement>>& replacementChoices() {
     static const std::vector<ValuedChoice<Replacement>> choices = {
-        {{"stars", "", "keep the first two characters and the last, star the rest (A1*******9, 04*****2); an "
-                       "identifier shorter than 8 characters is starred whole", true},
+        {{"stars", "",
+          "keep the first two characters and the last, star the rest (A1*******9, 04*****2); an "
+          "identifier shorter than 8 characters is starred whole",
+          true},
          Replacement::stars},
         {{"stand-ins", "",
           "a valid identifier of the same kind, layout, region and sex (business numbers: the same rule), the "
-          "same for the same key on every run; needs a key", false},
+          "same for the same key on every run; needs a key",
+          false},
          Replacement::standIns},
     };
     return choices;
@@ -101,9 +104,10 @@ void refuseKeyOnCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (argument == "--") return;
         if (argument == "--key" || argument.starts_with("--key=")) {
-            throw UsageError("--key: a key is never taken on the command line, where process lists and shell "
-                             "histories show it; give --key-file F or set " +
-                             std::string(kKeyVariable));
+            throw UsageError(
+                "--key: a key is never taken on the command line, where process lists and shell "
+                "histories show it; give --key-file F or set " +
+                std::string(kKeyVariable));
         }
     }
 }
@@ -148,11 +152,14 @@ class MaskedCopy final : public ScanHandler {
 public:
     MaskedCopy(Output& output, const KeyedHash* key) : output_(output), key_(key) {}
 
-    void window(std::string_view window, std::uint64_t offset, std::uint64_t passedTo,
+    void window(std::string_view window,
+                std::uint64_t offset,
+                std::uint64_t passedTo,
                 std::span<const FoundIdentifier> found) override {
         for (const FoundIdentifier& identifier : found) {
             copyTo(window, offset, identifier.start);
-            output_.append(key_ ? standInOf(identifier.text, *identifier.kind, *key_) : starred(identifier.text));
+            output_.append(key_ ? standInOf(identifier.text, *identifier.kind, *key_)
+                                : starredIdentifier(identifier.text));
             copied_ = identifier.start + identifier.text.size();
         }
         copyTo(window, offset, passedTo);
@@ -161,18 +168,9 @@ public:
 private:
     void copyTo(std::string_view window, std::uint64_t offset, std::uint64_t to) {
         if (to <= copied_) return;
-        output_.append(window.substr(static_cast<std::size_t>(copied_ - offset), static_cast<std::size_t>(to - copied_)));
+        output_.append(
+            window.substr(static_cast<std::size_t>(copied_ - offset), static_cast<std::size_t>(to - copied_)));
         copied_ = to;
-    }
-
-    static std::string starred(std::string_view text) {
-        std::string stars(text.size(), '*');
-        if (text.size() >= 8) {
-            stars[0] = text[0];
-            stars[1] = text[1];
-            stars.back() = text.back();
-        }
-        return stars;
     }
 
     Output& output_;

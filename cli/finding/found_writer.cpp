@@ -15,7 +15,10 @@ std::vector<Column> columnsOf(bool counts) {
 FoundWriter::FoundWriter(Format format, bool counts, Output& output)
     : format_(format), rows_(format, columnsOf(counts), output) {}
 
-void FoundWriter::found(std::string_view file, std::uint64_t line, std::uint64_t column, std::string_view kind,
+void FoundWriter::found(std::string_view file,
+                        std::uint64_t line,
+                        std::uint64_t column,
+                        std::string_view kind,
                         std::string_view text) {
     if (format_ == Format::text) {
         Output& out = rows_.output();

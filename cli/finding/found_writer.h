@@ -16,7 +16,10 @@ public:
     FoundWriter(Format format, bool counts, Output& output);
 
     void writeHeader() { rows_.writeHeader(); }
-    void found(std::string_view file, std::uint64_t line, std::uint64_t column, std::string_view kind,
+    void found(std::string_view file,
+               std::uint64_t line,
+               std::uint64_t column,
+               std::string_view kind,
                std::string_view text);
     void count(std::string_view file, std::uint64_t found);
 

@@ -21,7 +21,8 @@ std::uint64_t scanInput(const std::string& name, const IdentifierScanner& scanne
     }
     NamedFile file(name);
     if (file.isStandardOutput()) refuseOutput(name);
-    return scanStream(scanner, [&](char* buffer, std::size_t size) { return file.read(buffer, size); }, handler);
+    return scanStream(
+        scanner, [&](char* buffer, std::size_t size) { return file.read(buffer, size); }, handler);
 }
 
 }  // namespace diradez::cli

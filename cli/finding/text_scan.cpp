@@ -20,7 +20,7 @@ public:
 
 std::uint64_t scanStream(const IdentifierScanner& scanner, const StreamRead& read, ScanHandler& handler) {
     const std::unique_ptr<char[]> buffer(new char[kBlockSize + IdentifierScanner::kOverlap]);
-    std::size_t held = 0;     // bytes at the buffer's start carried over from the last window
+    std::size_t held = 0;      // bytes at the buffer's start carried over from the last window
     std::uint64_t offset = 0;  // the stream offset of the buffer's first byte
     std::uint64_t from = 0;
     Collect found;

@@ -18,7 +18,9 @@ public:
     // The text from offset (bytes of the stream) in window; everything before passedTo has been
     // scanned, and found holds what starts there, in order. The next window starts at or before
     // passedTo, where the last one's bytes continue.
-    virtual void window(std::string_view window, std::uint64_t offset, std::uint64_t passedTo,
+    virtual void window(std::string_view window,
+                        std::uint64_t offset,
+                        std::uint64_t passedTo,
                         std::span<const FoundIdentifier> found) = 0;
 
 protected:

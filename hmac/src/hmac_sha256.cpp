@@ -5,6 +5,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// bcrypt.h needs windows.h first.
 #include <bcrypt.h>
 #else
 #include <openssl/core_names.h>
@@ -47,10 +48,10 @@ HmacSha256::~HmacSha256() {
 std::array<unsigned char, 32> HmacSha256::sign(std::string_view message) const {
     std::vector<UCHAR> object(library_->objectLength);
     BCRYPT_HASH_HANDLE hash = nullptr;
-    require(BCryptCreateHash(library_->algorithm, &hash, object.data(), library_->objectLength,
-                             reinterpret_cast<PUCHAR>(library_->key.data()), static_cast<ULONG>(library_->key.size()),
-                             0),
-            "keying");
+    require(
+        BCryptCreateHash(library_->algorithm, &hash, object.data(), library_->objectLength,
+                         reinterpret_cast<PUCHAR>(library_->key.data()), static_cast<ULONG>(library_->key.size()), 0),
+        "keying");
     std::array<unsigned char, 32> digest{};
     const NTSTATUS hashed = BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(message.data())),
                                            static_cast<ULONG>(message.size()), 0);
@@ -83,9 +84,9 @@ HmacSha256::HmacSha256(const std::string& key) : library_(std::make_unique<Libra
     char digest[] = "SHA256";
     const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
                                      OSSL_PARAM_construct_end()};
-    require(EVP_MAC_init(library_->keyed, reinterpret_cast<const unsigned char*>(key.data()), key.size(),
-                         parameters) == 1,
-            "keying");
+    require(
+        EVP_MAC_init(library_->keyed, reinterpret_cast<const unsigned char*>(key.data()), key.size(), parameters) == 1,
+        "keying");
 }
 
 HmacSha256::~HmacSha256() {
@@ -99,9 +100,10 @@ std::array<unsigned char, 32> HmacSha256::sign(std::string_view message) const {
     require(context != nullptr, "copying the keyed context");
     std::array<unsigned char, 32> digest{};
     std::size_t length = 0;
-    require(EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1 &&
-                EVP_MAC_final(context.get(), digest.data(), &length, digest.size()) == 1 && length == digest.size(),
-            "signing");
+    require(
+        EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1 &&
+            EVP_MAC_final(context.get(), digest.data(), &length, digest.size()) == 1 && length == digest.size(),
+        "signing");
     return digest;
 }
 #endif

@@ -104,13 +104,6 @@ Replacement parseReplacement(std::string_view name) {
     throw ParameterError("replace_with: '" + std::string(name) + "' is not one of stars, stand-ins");
 }
 
-// The first two characters and the last kept, the rest starred; shorter than 8 all starred, as
-// diradez-cli mask --with stars writes them.
-void starInPlace(char* identifier, std::size_t length) {
-    const bool keepEnds = length >= 8;
-    for (std::size_t i = keepEnds ? 2 : 0; i < (keepEnds ? length - 1 : length); ++i) identifier[i] = '*';
-}
-
 // Overwrites each identifier in masked (a copy of the text) by its replacement, which has its
 // length: identifiers are ASCII, and a stand-in has its original's layout.
 class MaskingSink final : public FoundSink {
@@ -119,11 +112,8 @@ public:
 
     void found(const FoundIdentifier& identifier) override {
         char* at = masked_ + identifier.start;
-        if (hash_ == nullptr) {
-            starInPlace(at, identifier.text.size());
-            return;
-        }
-        const std::string standIn = standInOf(identifier.text, *identifier.kind, *hash_);
+        const std::string standIn =
+            hash_ ? standInOf(identifier.text, *identifier.kind, *hash_) : starredIdentifier(identifier.text);
         if (standIn.size() != identifier.text.size())
             throw std::logic_error("a stand-in of " + std::to_string(standIn.size()) + " characters for one of " +
                                    std::to_string(identifier.text.size()));

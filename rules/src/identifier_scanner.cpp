@@ -107,7 +107,10 @@ IdentifierScanner::IdentifierScanner(ScanKinds kinds) : kinds_(kinds), classes_(
     }
 }
 
-std::uint64_t IdentifierScanner::scan(std::string_view window, std::uint64_t offset, std::uint64_t from, bool last,
+std::uint64_t IdentifierScanner::scan(std::string_view window,
+                                      std::uint64_t offset,
+                                      std::uint64_t from,
+                                      bool last,
                                       FoundSink& sink) const {
     const auto classOf = [&](std::size_t at) { return classes_[static_cast<unsigned char>(window[at])]; };
     const std::size_t size = window.size();
@@ -137,7 +140,8 @@ std::uint64_t IdentifierScanner::scan(std::string_view window, std::uint64_t off
                 ++end;
             const bool closed = end < size ? (classOf(end) & kMarkAlphabet) == 0 : last;
             const std::string_view code = window.substr(at, end - at);
-            if (end - at == markedRunLength_ + 1 && closed && codeRows()[static_cast<std::size_t>(*barcode_->code)].judge(code).valid())
+            if (end - at == markedRunLength_ + 1 && closed &&
+                codeRows()[static_cast<std::size_t>(*barcode_->code)].judge(code).valid())
                 sink.found({offset + at, code, barcode_});
         }
         ++at;

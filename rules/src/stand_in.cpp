@@ -69,19 +69,30 @@ std::string zeroPadded(std::uint64_t value, std::size_t width) {
 // The identifier in upper case, checked to be a valid one of the kind that text can hold.
 std::string validIdentifier(std::string_view identifier, const GenerateKind& kind) {
     std::string number = upperCase(identifier);
-    const bool valid = kind.row ? judgeLayout(number, LayoutSet{1} << static_cast<unsigned>(*kind.row)).valid()
-                                : codeRows()[static_cast<std::size_t>(*kind.code)].judge(number).valid() &&
-                                      codeRows()[static_cast<std::size_t>(*kind.code)].textShape.shape !=
-                                          FindShape::never;
+    const bool valid = kind.row
+                           ? judgeLayout(number, LayoutSet{1} << static_cast<unsigned>(*kind.row)).valid()
+                           : codeRows()[static_cast<std::size_t>(*kind.code)].judge(number).valid() &&
+                                 codeRows()[static_cast<std::size_t>(*kind.code)].textShape.shape != FindShape::never;
     if (!valid) refuse(identifier, kind);
     return number;
 }
 
 }  // namespace
 
+std::string starredIdentifier(std::string_view identifier) {
+    std::string stars(identifier.size(), '*');
+    if (identifier.size() >= 8) {
+        stars[0] = identifier[0];
+        stars[1] = identifier[1];
+        stars.back() = identifier.back();
+    }
+    return stars;
+}
+
 StandInDomain standInDomainOf(std::string_view identifier, const GenerateKind& kind) {
     const std::string number = validIdentifier(identifier, kind);
-    if (kind.row) return {std::string(kind.name) + " " + number.substr(0, 2), kSerials, std::stoull(number.substr(2, 7))};
+    if (kind.row)
+        return {std::string(kind.name) + " " + number.substr(0, 2), kSerials, std::stoull(number.substr(2, 7))};
     const CodeRow& row = codeRows()[static_cast<std::size_t>(*kind.code)];
     if (!businessRuleOf(row)) return {std::string(row.name), row.count, row.placeOf(number)};
     const bool legacy = legacyValid(number);

@@ -18,8 +18,10 @@ namespace fs = std::filesystem;
 // A folder of files for one test, removed after it.
 class Files {
 public:
-    Files() : folder_(fs::temp_directory_path() / ("diradez-find-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    Files()
+        : folder_(fs::temp_directory_path() /
+                  ("diradez-find-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::create_directories(folder_);
     }
     ~Files() { fs::remove_all(folder_); }
@@ -55,7 +57,8 @@ TEST(Find, WritesCsvAndJsonAndCounts) {
               "file,line,column,kind,text\n\"" + one + "\",1,4,national,A123456789\n\"" + one +
                   "\",2,5,national,a123456789\n\"" + one + "\",3,5,resident-new,A800000014\n");
     EXPECT_EQ(linesOf(runCli({"find", "--format", "json", "--kind", "mobile-barcode", one}).out),
-              std::vector<std::string>{R"({"file":")" + one + R"(","line":2,"column":27,"kind":"mobile-barcode","text":"/ABC1234"})"});
+              std::vector<std::string>{R"({"file":")" + one +
+                                       R"(","line":2,"column":27,"kind":"mobile-barcode","text":"/ABC1234"})"});
     const CliRun counts = runCli({"find", "--count", one, none, "-"}, "A123456789");
     EXPECT_EQ(counts.out, one + ":3\n" + none + ":0\n-:1\n");
     EXPECT_EQ(counts.exitCode, 0);
@@ -134,8 +137,8 @@ TEST(Mask, GivesTheSharedTablesStandIns) {
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {
         const std::string keyFile = files.write("key", row[0] + "\n");  // one trailing newline is dropped
-        const CliRun run = runCli({"mask", "--kind", row[1], "--with", "stand-ins", "--key-file", keyFile},
-                                  "<" + row[2] + ">");
+        const CliRun run =
+            runCli({"mask", "--kind", row[1], "--with", "stand-ins", "--key-file", keyFile}, "<" + row[2] + ">");
         EXPECT_EQ(run.out, "<" + row[3] + ">") << row[1] << " " << row[2] << ": " << run.err;
     }
 }

@@ -65,9 +65,9 @@ TEST(IdentifierScanner, FindsWholeValidTokensOnly) {
         {"id=a123456789,", {{3, "a123456789", "national"}}},
         {"_A123456789_ A800000014\n", {{1, "A123456789", "national"}, {13, "A800000014", "resident-new"}}},
         {"ab12345677 AB12345677", {{0, "ab12345677", "resident-old"}, {11, "AB12345677", "resident-old"}}},
-        {"A123456788", {}},                 // wrong check digit
-        {"xA123456789 A1234567890", {}},    // inside longer tokens
-        {"Ａ123456789", {}},                // a full-width letter is no ASCII letter
+        {"A123456788", {}},                                 // wrong check digit
+        {"xA123456789 A1234567890", {}},                    // inside longer tokens
+        {"Ａ123456789", {}},                                // a full-width letter is no ASCII letter
         {"A123456789Ａ", {{0, "A123456789", "national"}}},  // but it separates
         {"04595252 04595253", {{0, "04595252", "business-number"}}},
         {"統編04595252號", {{6, "04595252", "business-number"}}},
@@ -97,8 +97,9 @@ TEST(IdentifierScanner, FindsOnlyTheKindsAskedFor) {
 TEST(IdentifierScanner, GivesTheSameHitsWhateverTheWindows) {
     // Hits and near misses at every distance from each other, tokens longer than the overlap.
     std::string text;
-    const std::vector<std::string> pieces = {"A123456789", " ", "04595252", "\n", "/ABC1234", "資料", "x",
-                                             std::string(40, '7'), "AB12345678901234", "A800000014", "/"};
+    const std::vector<std::string> pieces = {"A123456789",       " ",          "04595252", "\n",
+                                             "/ABC1234",         "資料",       "x",        std::string(40, '7'),
+                                             "AB12345678901234", "A800000014", "/"};
     for (int i = 0; i < 400; ++i)
         text += pieces[static_cast<std::size_t>(i * 7 + i / 5) % pieces.size()];
     const std::vector<Hit> whole = scanWhole(text, everything());

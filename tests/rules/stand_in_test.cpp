@@ -79,9 +79,10 @@ const GenerateKind& kindNamed(std::string_view name) {
 TEST(StandIn, IsAnotherValidIdentifierOfTheSameDomain) {
     const MixingHash hash(42);
     const std::vector<std::pair<std::string, std::string>> found = {
-        {"A123456789", "national"},     {"F234567898", "national"},      {"A800000014", "resident-new"},
-        {"AB12345677", "resident-old"}, {"04595252", "business-number"}, {"22099131", "business-number"},
-        {"/ABC1234", "mobile-barcode"}, {"AB12345678901234", "citizen-certificate"},
+        {"A123456789", "national"},      {"F234567898", "national"},
+        {"A800000014", "resident-new"},  {"AB12345677", "resident-old"},
+        {"04595252", "business-number"}, {"22099131", "business-number"},
+        {"/ABC1234", "mobile-barcode"},  {"AB12345678901234", "citizen-certificate"},
     };
     for (const auto& [number, kindName] : found) {
         const GenerateKind& kind = kindNamed(kindName);
@@ -126,6 +127,12 @@ TEST(StandIn, NeverGivesTwoNumbersOneStandIn) {
     }
     EXPECT_EQ(numbers, 22u);
     EXPECT_EQ(standIns.size(), numbers);
+}
+
+TEST(StandIn, StarsKeepTheEndsOfIdentifiersOfEightOrMore) {
+    EXPECT_EQ(starredIdentifier("A123456789"), "A1*******9");
+    EXPECT_EQ(starredIdentifier("04595252"), "04*****2");
+    EXPECT_EQ(starredIdentifier("1234567"), "*******");
 }
 
 TEST(StandIn, RefusesWhatIsNoValidIdentifierOfTheKind) {

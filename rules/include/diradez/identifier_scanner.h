@@ -45,9 +45,9 @@ struct ScanKinds {
 [[nodiscard]] std::string scanKindNames(std::string_view separator);
 
 struct FoundIdentifier {
-    std::uint64_t start = 0;    // the byte offset of its first byte in the text
-    std::string_view text;      // as it stands, ASCII
-    const GenerateKind* kind;   // its row: persons' or code
+    std::uint64_t start = 0;   // the byte offset of its first byte in the text
+    std::string_view text;     // as it stands, ASCII
+    const GenerateKind* kind;  // its row: persons' or code
 };
 
 class FoundSink {
@@ -72,7 +72,10 @@ public:
     // kOverlap bytes of this one. The last window (`last`) reports everything to its end.
     // The first window starts at offset 0 with from 0. A whole text is one window:
     // scan(text, 0, 0, true, sink).
-    std::uint64_t scan(std::string_view window, std::uint64_t offset, std::uint64_t from, bool last,
+    std::uint64_t scan(std::string_view window,
+                       std::uint64_t offset,
+                       std::uint64_t from,
+                       bool last,
                        FoundSink& sink) const;
 
 private:

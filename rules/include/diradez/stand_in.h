@@ -33,6 +33,10 @@
 
 namespace diradez {
 
+// An identifier starred, as mask --with stars writes it: its first two characters and its last
+// kept, the rest '*' (A1*******9, 04*****2); one shorter than 8 characters starred whole.
+[[nodiscard]] std::string starredIdentifier(std::string_view identifier);
+
 // HMAC-SHA-256 under a key the caller holds, from a well-kept cryptography library.
 class KeyedHash {
 public:
