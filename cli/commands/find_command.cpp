@@ -9,6 +9,7 @@
 #include "command_line/format_option.h"
 #include "command_line/whole_number.h"
 #include "commands/scan_options.h"
+#include "diradez/identifier_table.h"
 #include "finding/found_writer.h"
 #include "finding/line_position.h"
 #include "finding/scanned_file.h"
@@ -32,8 +33,11 @@ constexpr std::string_view kAbout =
     R"(Finds every valid identifier in each FILE, or in standard input when no FILE is
 given (- names it too), and writes where each one stands, in input order.)";
 
-constexpr std::string_view kDetails =
-    R"(An identifier is found only as a whole token, a run of ASCII letters and digits
+// Help's text below the options; the kinds its examples name are the identifier table's.
+std::string details() {
+    const std::string person(kIdentifierRows[0].name);
+    const std::string code(codeRows()[0].name);
+    return R"(An identifier is found only as a whole token, a run of ASCII letters and digits
 with anything else on both sides (spaces, punctuation, _, Chinese text: in
 身分證A123456789號 the number is found), and only when it is valid: its check
 digit holds. Letters of persons' numbers count in either case. A mobile barcode
@@ -54,15 +58,21 @@ could not be read (the others are still searched) or for a usage error.
 
 Examples:
   diradez-cli find notes.txt
-      notes.txt:3:12:national:A123456789
-  diradez-cli find --kind any,business-number --count export.csv
+      notes.txt:3:12:)" + person + R"(:A123456789
+  diradez-cli find --kind any,)" + code + R"( --count export.csv
       export.csv:1024)";
+}
+
+const std::string& detailsText() {
+    static const std::string text = details();
+    return text;
+}
 
 CommandTable findTable(FindRequest& request) {
     return {
         "find",
         kAbout,
-        kDetails,
+        detailsText(),
         "FILE...",
         {
             scanKindOption(request.kinds),
