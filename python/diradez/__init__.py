@@ -6,6 +6,10 @@ diradez-cli, from the same C++ rules.
     True
     >>> diradez.generate(3, region='A', sex=1, seed=1000)
     ['A101285008', 'A127132646', 'A115141484']
+    >>> diradez.find('身分證A123456789號')
+    [{'start': 3, 'end': 13, 'kind': 'national', 'text': 'A123456789'}]
+    >>> diradez.mask('身分證A123456789號')
+    '身分證A1*******9號'
 """
 import sys
 from collections.abc import Iterable
@@ -13,10 +17,11 @@ from typing import Any
 
 import numpy
 
-from ._diradez import _valid_mask, _valid_mask_of_unicode, check, generate, is_valid, kinds, reasons, regions
+from ._diradez import (_valid_mask, _valid_mask_of_unicode, check, find, generate, is_valid, kinds, mask, reasons,
+                       regions)
 from ._diradez import check_many as _check_many
 
-__all__ = ['check', 'check_many', 'generate', 'is_valid', 'kinds', 'reasons', 'regions', 'valid_mask']
+__all__ = ['check', 'check_many', 'find', 'generate', 'is_valid', 'kinds', 'mask', 'reasons', 'regions', 'valid_mask']
 
 
 def _objects(texts: Any) -> Any:

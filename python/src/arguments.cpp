@@ -17,16 +17,20 @@ PyObject* requireStr(py::handle value, const char* name) {
     return value.ptr();
 }
 
+std::string_view textOf(py::handle value, const char* name) {
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(requireStr(value, name), &size);
+    if (data == nullptr) throw py::error_already_set();
+    return {data, static_cast<std::size_t>(size)};
+}
+
 bool requireBool(py::handle value, const char* name) {
     if (!PyBool_Check(value.ptr())) refuseType(name, "bool", value);
     return value.ptr() == Py_True;
 }
 
 const CheckKind& checkKindArgument(py::handle kind) {
-    Py_ssize_t size = 0;
-    const char* name = PyUnicode_AsUTF8AndSize(requireStr(kind, "kind"), &size);
-    if (name == nullptr) throw py::error_already_set();
-    const std::string_view text(name, static_cast<std::size_t>(size));
+    const std::string_view text = textOf(kind, "kind");
     if (const CheckKind* found = findCheckKind(text)) return *found;
     refuseValue("kind", text, "one of " + checkKindNames(", "));
 }

@@ -14,6 +14,9 @@ namespace diradez::python {
 // A str, else TypeError "name: expected str, got int".
 PyObject* requireStr(pybind11::handle value, const char* name);
 
+// The UTF-8 of a str, else TypeError; a str with a lone surrogate is a UnicodeEncodeError.
+std::string_view textOf(pybind11::handle value, const char* name);
+
 // True or False (no other object), else TypeError.
 bool requireBool(pybind11::handle value, const char* name);
 

@@ -18,13 +18,6 @@ namespace py = pybind11;
 namespace diradez::python {
 namespace {
 
-std::string_view textOf(py::handle value, const char* name) {
-    Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(requireStr(value, name), &size);
-    if (data == nullptr) throw py::error_already_set();
-    return {data, static_cast<std::size_t>(size)};
-}
-
 // A Python int from 0 to max (bool is no number here).
 std::uint64_t wholeNumber(py::handle value, const char* name, std::uint64_t max) {
     if (!PyLong_Check(value.ptr()) || PyBool_Check(value.ptr())) refuseType(name, "int", value);

@@ -1,4 +1,5 @@
-// The extension module diradez._diradez: the rules library and generate's numbers for Python.
+// The extension module diradez._diradez: the rules library, generate's numbers, find and mask
+// for Python.
 // pybind11's dispatcher is the guard at the boundary: every C++ exception a function lets out
 // becomes a Python exception there (std::invalid_argument a ValueError, std::bad_alloc a
 // MemoryError, any other a RuntimeError); our own refusals are TypeError and ValueError already.
@@ -6,6 +7,7 @@
 #include <pybind11/pybind11.h>
 
 #include "check_functions.h"
+#include "find_functions.h"
 #include "generate_function.h"
 #include "is_valid_function.h"
 #include "table_functions.h"
@@ -13,6 +15,7 @@
 PYBIND11_MODULE(_diradez, module) {
     module.doc() = "Identity numbers of Taiwan's layouts: the rules of diradez-cli.";
     diradez::python::addCheckFunctions(module);
+    diradez::python::addFindFunctions(module);
     diradez::python::addGenerateFunction(module);
     diradez::python::addIsValidFunction(module);
     diradez::python::addTableFunctions(module);

@@ -91,7 +91,7 @@ python_version=$("$python" -c 'import sys; print(sys.version_info.major, sys.ver
 read -r python_major python_minor <<<"$python_version"
 python_range="python3 (>= $python_major.$python_minor~), python3 (<< $python_major.$((python_minor + 1)))"
 check_package "$py_deb" python "check and generate Taiwan identity numbers in Python 3" \
-    "$python_range, python3-numpy, libc6, libgcc-s1, libstdc++6"
+    "$python_range, python3-numpy, libc6, libgcc-s1, libssl3, libstdc++6"
 
 # The files of a package, less folders, and the problems of their owners and modes: every file
 # root's, the programs (named by $2, a regular expression) executable, the rest not.

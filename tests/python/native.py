@@ -1,5 +1,5 @@
 """The answers the Python package is held against: diradez-cli of the linux build (DIRADEZ_CLI),
-and the tables of texts and generate cases that every front end shares."""
+and the tables of texts, generate cases and stand-ins that every front end shares."""
 import hashlib
 import json
 import os
@@ -11,9 +11,10 @@ CLI = os.environ.get('DIRADEZ_CLI', str(ROOT / 'build/linux/cli/diradez-cli'))
 DATA = ROOT / 'postgres/test/data'
 
 
-def run_cli(*arguments: str, input_text: str = '') -> str:
-    run = subprocess.run([CLI, *arguments], input=input_text.encode(), capture_output=True, check=False)
-    # check exits with 1 when a text is not correct.
+def run_cli(*arguments: str, input_text: str = '', environment: dict[str, str] | None = None) -> str:
+    run = subprocess.run([CLI, *arguments], input=input_text.encode(), capture_output=True, check=False,
+                         env=dict(os.environ, **(environment or {})))
+    # check exits with 1 when a text is not correct, find when it finds nothing.
     if run.returncode not in (0, 1):
         raise RuntimeError(f'diradez-cli {" ".join(arguments)} failed: {run.stderr.decode()}')
     return run.stdout.decode()
@@ -46,6 +47,12 @@ def shared_texts() -> list[str]:
     texts.append('A' + '0' * 70030 + 'x')
     texts.append('B' + '台' * 35000)
     return texts
+
+
+def stand_in_rows() -> list[tuple[str, str, str, str]]:
+    """The rows of the shared table of stand-ins: key (UTF-8 text), kind, number, stand-in."""
+    lines = (ROOT / 'tests/data/stand_ins.txt').read_text(encoding='utf-8').splitlines()
+    return [tuple(line.split('\t')) for line in lines]
 
 
 def generate_cases() -> list[tuple[int, str, str, str, int, bool]]:

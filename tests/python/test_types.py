@@ -47,6 +47,10 @@ WRONG_CALLS = [
     "diradez.generate(1, sex=3)",
     "diradez.check('A123456789', explain='yes')",
     "diradez.kinds('regions')",
+    "diradez.find(b'A123456789')",
+    "diradez.mask('A123456789', replace_with='dots')",
+    "diradez.mask('A123456789', 'stand-ins', key=16)",
+    "diradez.find('A123456789')[0]['line']",
 ]
 
 

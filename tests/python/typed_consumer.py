@@ -19,6 +19,14 @@ def seeded_numbers() -> list[str]:
     return numbers + diradez.generate(2, sex=1)
 
 
+def found_spans(text: str) -> list[tuple[int, int, diradez.GenerateKind]]:
+    return [(found['start'], found['end'], found['kind']) for found in diradez.find(text, kind='any,business-number')]
+
+
+def masked(text: str, key: bytes) -> tuple[str, str, str]:
+    return diradez.mask(text), diradez.mask(text, replace_with='stand-ins', key=key), diradez.mask(text, 'stars', 'k')
+
+
 def region_letters() -> list[str]:
     return [region['letter'] for region in diradez.regions()]
 
