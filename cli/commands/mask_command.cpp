@@ -44,7 +44,6 @@ struct MaskRequest {
 };
 
 constexpr std::string_view kKeyVariable = "DIRADEZ_MASK_KEY";
-constexpr std::size_t kShortestKey = 16;
 // A key file is a key, not data: anything longer is surely the wrong file.
 constexpr std::size_t kLongestKey = 4096;
 
@@ -141,9 +140,9 @@ std::string keyOf(const MaskRequest& request) {
     } else {
         throw UsageError("--with stand-ins needs a key: give --key-file F or set " + std::string(kKeyVariable));
     }
-    if (key.size() < kShortestKey)
+    if (key.size() < kShortestStandInKey)
         throw UsageError(from + ": the key has " + std::to_string(key.size()) + " bytes; it needs at least " +
-                         std::to_string(kShortestKey));
+                         std::to_string(kShortestStandInKey));
     return key;
 }
 

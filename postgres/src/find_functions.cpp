@@ -96,8 +96,6 @@ FoundRows startFoundRows(FunctionCallInfo fcinfo) {
 
 enum class Replacement { stars, standIns };
 
-constexpr std::size_t kShortestKey = 16;
-
 Replacement parseReplacement(std::string_view name) {
     if (name == "stars") return Replacement::stars;
     if (name == "stand-ins") return Replacement::standIns;
@@ -144,10 +142,10 @@ void maskInto(const MaskParameters& parameters, char* masked) {
     }
     if (parameters.key == nullptr)
         throw ParameterError("key: replace_with => 'stand-ins' needs a key (bytea) of at least " +
-                             std::to_string(kShortestKey) + " bytes");
-    if (parameters.keyLength < kShortestKey)
+                             std::to_string(kShortestStandInKey) + " bytes");
+    if (parameters.keyLength < kShortestStandInKey)
         throw ParameterError("key: the key has " + std::to_string(parameters.keyLength) +
-                             " bytes; stand-ins need at least " + std::to_string(kShortestKey));
+                             " bytes; stand-ins need at least " + std::to_string(kShortestStandInKey));
     const HmacSha256 hash(std::string(parameters.key, parameters.keyLength));
     MaskingSink sink(masked, &hash);
     scanner.scan(parameters.text, 0, 0, true, sink);

@@ -20,7 +20,6 @@ namespace diradez::python {
 namespace {
 
 // As diradez-cli mask: a shorter key is too easily guessed.
-constexpr std::size_t kShortestKey = 16;
 
 // The UTF-8 of a str, byte for byte its code points: a lone surrogate, which has no UTF-8, as
 // the three bytes Python's "surrogatepass" gives it (kept in holder), so that mask's copy keeps
@@ -121,18 +120,6 @@ py::list find(py::handle text, py::handle kind) {
     return rows;
 }
 
-// An identifier of 8 characters or more keeps its first two and its last; a shorter one is
-// starred whole, as diradez-cli mask stars.
-std::string starred(std::string_view identifier) {
-    std::string stars(identifier.size(), '*');
-    if (identifier.size() >= 8) {
-        stars[0] = identifier[0];
-        stars[1] = identifier[1];
-        stars.back() = identifier.back();
-    }
-    return stars;
-}
-
 // The text with each identifier found replaced: starred, or by its stand-in under the key.
 class MaskedCopy final : public FoundSink {
 public:
@@ -141,7 +128,7 @@ public:
     void found(const FoundIdentifier& identifier) override {
         const auto start = static_cast<std::size_t>(identifier.start);
         copy_.append(text_.substr(copied_, start - copied_));
-        copy_ += key_ ? standInOf(identifier.text, *identifier.kind, *key_) : starred(identifier.text);
+        copy_ += key_ ? standInOf(identifier.text, *identifier.kind, *key_) : starredIdentifier(identifier.text);
         copied_ = start + identifier.text.size();
     }
 
@@ -177,9 +164,9 @@ std::optional<std::string> keyArgument(py::handle key) {
 // The keyed hash of stand-ins; the key itself is never quoted in an error.
 std::unique_ptr<HmacSha256> standInKey(const std::optional<std::string>& key) {
     const std::string needs =
-        "replace_with='stand-ins' needs a key of at least " + std::to_string(kShortestKey) + " bytes";
+        "replace_with='stand-ins' needs a key of at least " + std::to_string(kShortestStandInKey) + " bytes";
     if (!key) throw py::value_error("key: " + needs);
-    if (key->size() < kShortestKey)
+    if (key->size() < kShortestStandInKey)
         throw py::value_error("key: the key has " + std::to_string(key->size()) + " bytes; " + needs);
     return std::make_unique<HmacSha256>(*key);
 }

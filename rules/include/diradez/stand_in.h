@@ -25,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@
 #include "diradez/identifier_table.h"
 
 namespace diradez {
+
+// The shortest key of stand-ins, in bytes: shorter keys are refused by every front end.
+inline constexpr std::size_t kShortestStandInKey = 16;
 
 // An identifier starred, as mask --with stars writes it: its first two characters and its last
 // kept, the rest '*' (A1*******9, 04*****2); one shorter than 8 characters starred whole.
