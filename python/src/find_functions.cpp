@@ -19,8 +19,6 @@ namespace py = pybind11;
 namespace diradez::python {
 namespace {
 
-// As diradez-cli mask: a shorter key is too easily guessed.
-
 // The UTF-8 of a str, byte for byte its code points: a lone surrogate, which has no UTF-8, as
 // the three bytes Python's "surrogatepass" gives it (kept in holder), so that mask's copy keeps
 // it and it still counts as one code point. The scanner reads those bytes as it reads any
