@@ -23,9 +23,10 @@ or a letter in )" + rowsWithSexLetters() + R"(), seven serial digits and a check
     return text;
 }
 
-constexpr std::string_view kDetails = R"(Exit status: 0 when everything was generated, or every text was correct; 1 when
-a text was wrong or failed to convert, or input or output failed; 2 for a usage
-error.)";
+constexpr std::string_view kDetails = R"(Exit status: 0 when everything was generated, every text was correct, find
+found an identifier or mask copied every input; 1 when a text was wrong or failed
+to convert, find found none, or input or output failed; 2 for a usage error, or
+when find or mask could not read an input.)";
 
 }  // namespace
 
