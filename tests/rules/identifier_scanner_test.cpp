@@ -29,7 +29,7 @@ public:
 std::vector<Hit> scanInSteps(const std::string& text, const ScanKinds& kinds, std::size_t step) {
     const IdentifierScanner scanner(kinds);
     Collect sink;
-    std::uint64_t offset = 0;
+    std::size_t offset = 0;  // the text is in memory: its offsets fit a size_t
     std::uint64_t from = 0;
     std::size_t read = 0;
     while (true) {
@@ -38,7 +38,7 @@ std::vector<Hit> scanInSteps(const std::string& text, const ScanKinds& kinds, st
         const std::string_view window = std::string_view(text).substr(offset, read - offset);
         from = scanner.scan(window, offset, from, last, sink);
         if (last) break;
-        if (from > offset + 1) offset = from - 1;
+        if (from > offset + 1) offset = static_cast<std::size_t>(from - 1);
     }
     return sink.hits;
 }
