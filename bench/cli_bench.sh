@@ -4,6 +4,7 @@
 #   root   the repository, which is also the working folder
 #   cli    the diradez-cli measured
 #   work   build/NAME, the bench's folder for its input files
+# and the helpers time_ms, best_ms (best of $runs, which the bench sets) and ratio.
 # Usage: . bench/cli_bench.sh NAME [TARGET...]
 # shellcheck disable=SC2034 # root, cli and work are for the bench that sources this
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,3 +25,16 @@ time_ms() {
     times=$({ time "$@" >/dev/null 2>&1 <"${input:-/dev/null}"; } 2>&1) || true
     awk '{ printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000 }' <<<"$times"
 }
+
+# Best wall time in milliseconds of a command or function of the bench over $runs runs.
+best_ms() {
+    local best="" ms _cpu
+    for _ in $(seq "$runs"); do
+        read -r ms _cpu < <(time_ms "$1")
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+# a / b to two decimals.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

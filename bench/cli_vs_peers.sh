@@ -46,17 +46,6 @@ cat_pipe() { cat "$numbers" | wc -l >/dev/null; }
 unique_all() { "$cli" generate --unique --region A --sex any --count 20000000 --seed 1 >/dev/null; }
 plain_all() { "$cli" generate --region A --sex any --count 20000000 --seed 1 >/dev/null; }
 
-# Best wall time in milliseconds of a function above, over $runs runs.
-best_ms() {
-    local best="" ms _cpu
-    for _ in $(seq "$runs"); do
-        read -r ms _cpu < <(time_ms "$1")
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v goal="$2" -v sense="$3" \
     'BEGIN { ok = sense == "min" ? r >= goal : r < goal; print ok ? "met" : "NOT met" }'; }
 

@@ -62,15 +62,6 @@ find_count_threads() { "$cli" find --count "$text"; }
 find_rows() { "$cli" find --threads 1 "$text"; }
 mask_stars() { "$cli" mask "$text"; }
 
-best_ms() {
-    local best="" ms _cpu
-    for _ in $(seq "$runs"); do
-        read -r ms _cpu < <(time_ms "$1")
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 declare -A ms
 for name in rg_count rg_count_1 find_count find_count_threads find_rows mask_stars; do

@@ -58,8 +58,10 @@ could not be read (the others are still searched) or for a usage error.
 
 Examples:
   diradez-cli find notes.txt
-      notes.txt:3:12:)" + person + R"(:A123456789
-  diradez-cli find --kind any,)" + code + R"( --count export.csv
+      notes.txt:3:12:)" +
+           person + R"(:A123456789
+  diradez-cli find --kind any,)" +
+           code + R"( --count export.csv
       export.csv:1024)";
 }
 
@@ -183,12 +185,7 @@ int runFind(std::vector<std::string> arguments) {
     FindRequest request;
     if (!readCommandLine(findTable(request), std::move(arguments))) return 0;
     checkBom(request.bom, request.format);
-    try {
-        return find(request);
-    } catch (const std::exception& error) {
-        reportFailure("find", error.what());
-        return 2;
-    }
+    return exitTwoOnFailure("find", [&] { return find(request); });
 }
 
 void describeFind(const std::function<void(const CommandTable&)>& show) {

@@ -204,14 +204,7 @@ int runMask(std::vector<std::string> arguments) {
     refuseKeyOnCommandLine(arguments);
     MaskRequest request;
     if (!readCommandLine(maskTable(request), std::move(arguments))) return 0;
-    try {
-        return mask(request);
-    } catch (const UsageError&) {
-        throw;
-    } catch (const std::exception& error) {
-        reportFailure("mask", error.what());
-        return 2;
-    }
+    return exitTwoOnFailure("mask", [&] { return mask(request); });
 }
 
 void describeMask(const std::function<void(const CommandTable&)>& show) {

@@ -44,4 +44,15 @@ void reportFailure(std::string_view command, std::string_view message) {
     }
 }
 
+int exitTwoOnFailure(std::string_view command, const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const UsageError&) {
+        throw;
+    } catch (const std::exception& error) {
+        reportFailure(command, error.what());
+        return 2;
+    }
+}
+
 }  // namespace diradez::cli

@@ -12,6 +12,18 @@ std::vector<Column> columnsOf(bool counts) {
 
 }  // namespace
 
+// The text form parts fields with colons, as grep -n does, not with tabs.
+void FoundWriter::textRow(std::initializer_list<std::string_view> fields) {
+    Output& out = rows_.output();
+    const char* separator = "";
+    for (const std::string_view field : fields) {
+        out.append(separator);
+        out.append(field);
+        separator = ":";
+    }
+    out.append('\n');
+}
+
 FoundWriter::FoundWriter(Format format, bool counts, Output& output)
     : format_(format), rows_(format, columnsOf(counts), output) {}
 
@@ -21,17 +33,7 @@ void FoundWriter::found(std::string_view file,
                         std::string_view kind,
                         std::string_view text) {
     if (format_ == Format::text) {
-        Output& out = rows_.output();
-        out.append(file);
-        out.append(':');
-        out.append(std::to_string(line));
-        out.append(':');
-        out.append(std::to_string(column));
-        out.append(':');
-        out.append(kind);
-        out.append(':');
-        out.append(text);
-        out.append('\n');
+        textRow({file, std::to_string(line), std::to_string(column), kind, text});
         return;
     }
     rows_.field(0, file);
@@ -44,11 +46,7 @@ void FoundWriter::found(std::string_view file,
 
 void FoundWriter::count(std::string_view file, std::uint64_t found) {
     if (format_ == Format::text) {
-        Output& out = rows_.output();
-        out.append(file);
-        out.append(':');
-        out.append(std::to_string(found));
-        out.append('\n');
+        textRow({file, std::to_string(found)});
         return;
     }
     rows_.field(0, file);

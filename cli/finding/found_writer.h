@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "output/format.h"
@@ -24,6 +25,8 @@ public:
     void count(std::string_view file, std::uint64_t found);
 
 private:
+    void textRow(std::initializer_list<std::string_view> fields);
+
     Format format_;
     RowWriter rows_;
 };

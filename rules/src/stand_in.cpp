@@ -66,13 +66,16 @@ std::string zeroPadded(std::uint64_t value, std::size_t width) {
     return digits;
 }
 
+const CodeRow& codeRowOf(const GenerateKind& kind) {
+    return codeRows()[static_cast<std::size_t>(*kind.code)];
+}
+
 // The identifier in upper case, checked to be a valid one of the kind that text can hold.
 std::string validIdentifier(std::string_view identifier, const GenerateKind& kind) {
     std::string number = upperCase(identifier);
-    const bool valid = kind.row
-                           ? judgeLayout(number, LayoutSet{1} << static_cast<unsigned>(*kind.row)).valid()
-                           : codeRows()[static_cast<std::size_t>(*kind.code)].judge(number).valid() &&
-                                 codeRows()[static_cast<std::size_t>(*kind.code)].textShape.shape != FindShape::never;
+    const bool valid =
+        kind.row ? judgeLayout(number, LayoutSet{1} << static_cast<unsigned>(*kind.row)).valid()
+                 : codeRowOf(kind).judge(number).valid() && codeRowOf(kind).textShape.shape != FindShape::never;
     if (!valid) refuse(identifier, kind);
     return number;
 }
@@ -89,11 +92,20 @@ std::string starredIdentifier(std::string_view identifier) {
     return stars;
 }
 
-StandInDomain standInDomainOf(std::string_view identifier, const GenerateKind& kind) {
-    const std::string number = validIdentifier(identifier, kind);
+namespace {
+
+// How many identifiers a domain of the kind holds.
+std::uint64_t domainCount(const GenerateKind& kind) {
+    if (kind.row) return kSerials;
+    const CodeRow& row = codeRowOf(kind);
+    return businessRuleOf(row) ? 1'000'000 * kBusinessPerPrefix : row.count;
+}
+
+// The domain of a number that validIdentifier gave.
+StandInDomain domainOfValid(const std::string& number, const GenerateKind& kind) {
     if (kind.row)
         return {std::string(kind.name) + " " + number.substr(0, 2), kSerials, std::stoull(number.substr(2, 7))};
-    const CodeRow& row = codeRows()[static_cast<std::size_t>(*kind.code)];
+    const CodeRow& row = codeRowOf(kind);
     if (!businessRuleOf(row)) return {std::string(row.name), row.count, row.placeOf(number)};
     const bool legacy = legacyValid(number);
     std::uint64_t rank = 0;
@@ -101,14 +113,13 @@ StandInDomain standInDomainOf(std::string_view identifier, const GenerateKind& k
         rank = at;
         return candidate == number;
     });
-    return {legacy ? "business-number legacy" : "business-number current", 1'000'000 * kBusinessPerPrefix,
+    return {legacy ? "business-number legacy" : "business-number current", domainCount(kind),
             std::stoull(number.substr(0, 6)) * kBusinessPerPrefix + rank};
 }
 
-std::string domainMemberAt(std::string_view identifier, const GenerateKind& kind, std::uint64_t place) {
-    const std::string number = validIdentifier(identifier, kind);
-    if (place >= standInDomainOf(number, kind).count)
-        throw std::invalid_argument("place " + std::to_string(place) + " lies outside the domain of " + number);
+// The member at a place below domainCount(kind) of the domain of a number that validIdentifier
+// gave.
+std::string memberOfValid(const std::string& number, const GenerateKind& kind, std::uint64_t place) {
     if (kind.row) {
         std::string member = number.substr(0, 2) + zeroPadded(place, 7) + "0";
         const LayoutSet layout = LayoutSet{1} << static_cast<unsigned>(*kind.row);
@@ -116,7 +127,7 @@ std::string domainMemberAt(std::string_view identifier, const GenerateKind& kind
             member.back() = check;
         return member;
     }
-    const CodeRow& row = codeRows()[static_cast<std::size_t>(*kind.code)];
+    const CodeRow& row = codeRowOf(kind);
     if (!businessRuleOf(row)) {
         char member[kLongestCode];
         return std::string(member, row.writeAt(place, member));
@@ -130,9 +141,23 @@ std::string domainMemberAt(std::string_view identifier, const GenerateKind& kind
     return member;
 }
 
+}  // namespace
+
+StandInDomain standInDomainOf(std::string_view identifier, const GenerateKind& kind) {
+    return domainOfValid(validIdentifier(identifier, kind), kind);
+}
+
+std::string domainMemberAt(std::string_view identifier, const GenerateKind& kind, std::uint64_t place) {
+    const std::string number = validIdentifier(identifier, kind);
+    if (place >= domainCount(kind))
+        throw std::invalid_argument("place " + std::to_string(place) + " lies outside the domain of " + number);
+    return memberOfValid(number, kind, place);
+}
+
 std::string standInOf(std::string_view identifier, const GenerateKind& kind, const KeyedHash& hash) {
-    const StandInDomain domain = standInDomainOf(identifier, kind);
-    return domainMemberAt(identifier, kind, KeyedPermutation(domain.label, domain.count, hash).next(domain.place));
+    const std::string number = validIdentifier(identifier, kind);
+    const StandInDomain domain = domainOfValid(number, kind);
+    return memberOfValid(number, kind, KeyedPermutation(domain.label, domain.count, hash).next(domain.place));
 }
 
 KeyedPermutation::KeyedPermutation(std::string label, std::uint64_t count, const KeyedHash& hash)
