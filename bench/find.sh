@@ -60,11 +60,12 @@ rg_count_1() { rg -j1 -c "$pattern" "$text"; }
 find_count() { "$cli" find --count --threads 1 "$text"; }
 find_count_threads() { "$cli" find --count "$text"; }
 find_rows() { "$cli" find --threads 1 "$text"; }
+find_rows_threads() { "$cli" find "$text"; }
 mask_stars() { "$cli" mask "$text"; }
 
 
 declare -A ms
-for name in rg_count rg_count_1 find_count find_count_threads find_rows mask_stars; do
+for name in rg_count rg_count_1 find_count find_count_threads find_rows find_rows_threads mask_stars; do
     ms[$name]=$(best_ms "$name")
 done
 printf '%-60s %7s ms\n' \
@@ -73,6 +74,7 @@ printf '%-60s %7s ms\n' \
     "diradez-cli find --count --threads 1" "${ms[find_count]}" \
     "diradez-cli find --count (default threads)" "${ms[find_count_threads]}" \
     "diradez-cli find --threads 1 (a row per identifier)" "${ms[find_rows]}" \
+    "diradez-cli find (a row per identifier, default threads)" "${ms[find_rows_threads]}" \
     "diradez-cli mask (stars)" "${ms[mask_stars]}"
 
 echo
@@ -93,7 +95,7 @@ printf '%-60s %10s\n' "rg: lines matched" "$rg_lines" "rg: matches that are no v
 
 echo
 echo "== peak memory (max RSS, KiB)"
-for command in "find --count" "find" "mask"; do
+for command in "find --count" "find" "find --threads 64" "mask"; do
     # shellcheck disable=SC2086 # the command's words
     kib=$( { /usr/bin/time -f %M "$cli" $command "$text" >/dev/null; } 2>&1 | tail -n 1)
     printf '%-60s %7s KiB\n' "diradez-cli $command" "$kib"
@@ -103,4 +105,5 @@ echo
 echo "== ratios [goal]"
 printf '%-60s %7s [>= 1]\n' "find --count --threads 1 speed / rg -j1 -c speed" "$(ratio "${ms[rg_count_1]}" "${ms[find_count]}")"
 printf '%-60s %7s [>= 1]\n' "find --count speed / rg -c speed" "$(ratio "${ms[rg_count]}" "${ms[find_count_threads]}")"
+printf '%-60s %7s\n' "find speed, default threads / --threads 1" "$(ratio "${ms[find_rows]}" "${ms[find_rows_threads]}")"
 printf '%-60s %7s [< 1.5]\n' "mask time / find time" "$(ratio "${ms[mask_stars]}" "${ms[find_rows]}")"

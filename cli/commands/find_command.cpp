@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <exception>
-#include <mutex>
 #include <optional>
 
 #include "command_line/command_line.h"
@@ -11,7 +10,9 @@
 #include "commands/scan_options.h"
 #include "diradez/identifier_table.h"
 #include "finding/found_writer.h"
+#include "finding/input_jobs.h"
 #include "finding/line_position.h"
+#include "finding/piece_scan.h"
 #include "finding/scanned_file.h"
 #include "output/standard_output.h"
 #include "parallel/ordered_jobs.h"
@@ -85,7 +86,7 @@ CommandTable findTable(FindRequest& request) {
              .take = [&](const std::string&) { request.counts = true; }},
             {.name = "--threads",
              .value = "N",
-             .help = "how many files are searched at once, {range} (default one per core, at most " +
+             .help = "how many threads search, {range} (default one per core, at most " +
                      std::to_string(kDefaultMostThreads) + "); the output is the same for any N",
              .range = Range{1, kMostThreads},
              .takeNumber = [&](std::uint64_t value) { request.threads = static_cast<unsigned>(value); }},
@@ -123,60 +124,123 @@ private:
     std::uint64_t found_ = 0;
 };
 
-// What the run found, over every input.
-struct FindResult {
-    std::atomic<bool> found = false;
-    std::atomic<bool> failed = false;
+// A regular file is scanned a piece of this size at a time, on every thread: about a quarter
+// of a millisecond's work, long enough to outweigh handing it over.
+constexpr std::size_t kPieceSize = std::size_t{256} << 10;
+
+// One run of find over its inputs, on the threads of the ordered engine.
+class FindRun {
+public:
+    FindRun(const FindRequest& request, const IdentifierScanner& scanner)
+        : request_(request), scanner_(scanner), jobs_(request.files, kPieceSize) {}
+
+    void work(JobLane& lane);
+
+    int exitCode() const {
+        if (failed_) return 2;
+        return found_ ? 0 : 1;
+    }
+
+private:
+    void findWhole(RunInput& input, JobLane& lane);
+    void findInPiece(const InputJob& job, PieceScanner& pieces, JobLane& lane);
+    void finish(RunInput& input, FoundWriter& writer);
+    void fail(RunInput& input, std::string_view why);
+
+    const FindRequest& request_;
+    const IdentifierScanner& scanner_;
+    InputJobs jobs_;
+    std::atomic<bool> found_ = false;
+    std::atomic<bool> failed_ = false;
 };
 
-void findIn(const std::string& file,
-            const FindRequest& request,
-            const IdentifierScanner& scanner,
-            Output& output,
-            FindResult& result) {
-    FoundWriter writer(request.format, request.counts, output);
-    FoundRows rows(file, writer, request.counts);
-    try {
-        scanInput(file, scanner, rows);
-    } catch (const std::exception& error) {
-        reportFailure("find", error.what());
-        result.failed = true;
+void FindRun::work(JobLane& lane) {
+    PieceScanner pieces(scanner_, kPieceSize, !request_.counts);
+    InputJob job;
+    while (!lane.stopped() && jobs_.claim(job)) {
+        lane.begin(job.ticket);
+        if (job.whole)
+            findWhole(*job.input, lane);
+        else
+            findInPiece(job, pieces, lane);
+        lane.end();
+    }
+}
+
+// A stream's rows go out as they are found, in its turn.
+void FindRun::findWhole(RunInput& input, JobLane& lane) {
+    FoundWriter writer(request_.format, request_.counts, lane.output());
+    if (!input.opened) {
+        lane.awaitTurn();
+        fail(input, input.failure);
         return;
     }
-    if (request.counts) writer.count(file, rows.found());
-    if (rows.found() > 0) result.found = true;
+    FoundRows rows(input.name, writer, request_.counts);
+    try {
+        input.opened->scan(scanner_, rows);
+    } catch (const std::exception& error) {
+        lane.awaitTurn();
+        fail(input, error.what());
+        return;
+    }
+    input.found = rows.found();
+    finish(input, writer);
+}
+
+// A piece is scanned at once, and its rows written in its turn, when the pieces before it have
+// told where it stands.
+void FindRun::findInPiece(const InputJob& job, PieceScanner& pieces, JobLane& lane) {
+    RunInput& input = *job.input;
+    const PieceFound* piece = nullptr;
+    std::string failure;
+    try {
+        piece = &pieces.scan(*input.opened, job.start, job.end);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    lane.awaitTurn();
+    if (input.failed) return;
+    if (piece == nullptr) {
+        fail(input, failure);
+        return;
+    }
+    FoundWriter writer(request_.format, request_.counts, lane.output());
+    for (const FoundInPiece& found : piece->found) {
+        const LinePosition position = input.position.after(found.position);
+        writer.found(input.name, position.line(), position.column(), found.identifier.kind->name,
+                     found.identifier.text);
+    }
+    input.position = input.position.after(piece->end);
+    input.found += piece->count;
+    if (job.last) finish(input, writer);
+}
+
+void FindRun::finish(RunInput& input, FoundWriter& writer) {
+    if (request_.counts) writer.count(input.name, input.found);
+    if (input.found > 0) found_ = true;
+}
+
+// In the input's turn, so that failures are told in input order; the run goes on with the next.
+void FindRun::fail(RunInput& input, std::string_view why) {
+    reportFailure("find", why);
+    input.failed = true;
+    failed_ = true;
 }
 
 int find(FindRequest& request) {
     if (request.files.empty()) request.files.emplace_back(kStandardInputName);
     const IdentifierScanner scanner(request.kinds);
-    FindResult result;
     Output output = standardOutput();
     if (request.bom) output.append(kByteOrderMark);
     FoundWriter(request.format, request.counts, output).writeHeader();
-    const unsigned threads = request.files.size() > 1 ? threadCount(request.threads) : 1;
-    if (threads == 1) {
-        for (const std::string& file : request.files)
-            findIn(file, request, scanner, output, result);
-        output.flush();
-    } else {
-        output.flush();
-        // Each file is a job; their rows go out in the order the files were named.
-        OrderedJobsSettings jobs;
-        jobs.threads = threads;
-        jobs.laneMemory = std::size_t{1} << 20;
-        jobs.destination = [](std::string_view block) { writeAll(Stream::output, block); };
-        std::atomic<std::size_t> next = 0;
-        runOrderedJobs(std::move(jobs), [&](JobLane& lane) {
-            for (std::size_t file = next++; file < request.files.size() && !lane.stopped(); file = next++) {
-                lane.begin(file);
-                findIn(request.files[file], request, scanner, lane.output(), result);
-                lane.end();
-            }
-        });
-    }
-    if (result.failed) return 2;
-    return result.found ? 0 : 1;
+    output.flush();
+    FindRun run(request, scanner);
+    OrderedJobsSettings jobs;
+    jobs.threads = threadCount(request.threads);
+    jobs.laneMemory = PieceScanner::memoryOf(scanner, kPieceSize);
+    jobs.destination = [](std::string_view block) { writeAll(Stream::output, block); };
+    runOrderedJobs(std::move(jobs), [&](JobLane& lane) { run.work(lane); });
+    return run.exitCode();
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ int mask(MaskRequest& request) {
     for (const std::string& file : request.files) {
         MaskedCopy copy(output, key.get());
         try {
-            scanInput(file, scanner, copy);
+            ScannedInput(file).scan(scanner, copy);
         } catch (const std::exception& error) {
             // What was copied stays, and the next input follows.
             reportFailure("mask", error.what());

@@ -12,6 +12,11 @@ namespace diradez::cli {
 
 class LinePosition {
 public:
+    // At the stream's start; or at `at`, a character's start, counting lines and columns from
+    // there as if the stream began there, for after() to place.
+    LinePosition() = default;
+    explicit LinePosition(std::uint64_t at) : at_(at) {}
+
     // Counts on to `to`, a stream offset in window (which starts at offset) or at its end. A
     // character that starts before `to` is counted whole; the window must hold it, as a
     // scan's windows do for everything before where the scan stopped.
@@ -30,6 +35,16 @@ public:
             ++characters_;
         }
         at_ = offset + at;
+    }
+
+    // Where `further` stands, a position counted from where this one stands: its lines go on
+    // from this one's, and on its first line its characters too.
+    LinePosition after(const LinePosition& further) const {
+        LinePosition position;
+        position.at_ = further.at_;
+        position.line_ = line_ + further.line_ - 1;
+        position.characters_ = further.line_ == 1 ? characters_ + further.characters_ : further.characters_;
+        return position;
     }
 
     std::uint64_t line() const { return line_; }

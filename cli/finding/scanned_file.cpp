@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/named_file.h"
 #include "platform/platform.h"
 
 namespace diradez::cli {
@@ -14,15 +13,26 @@ namespace {
 
 }  // namespace
 
-std::uint64_t scanInput(const std::string& name, const IdentifierScanner& scanner, ScanHandler& handler) {
+ScannedInput::ScannedInput(const std::string& name) : name_(name) {
     if (name == kStandardInputName) {
         if (inputIsOutput()) refuseOutput("standard input");
-        return scanStream(scanner, readInput, handler);
+        if (const std::optional<RegularInput> input = regularStandardInput(); input && input->position <= input->size)
+            places_ = Places{input->position, input->size};
+        return;
     }
-    NamedFile file(name);
-    if (file.isStandardOutput()) refuseOutput(name);
+    file_.emplace(name);
+    if (file_->isStandardOutput()) refuseOutput(name);
+    if (const std::optional<std::uint64_t> length = file_->regularLength()) places_ = Places{0, *length};
+}
+
+std::size_t ScannedInput::readAt(char* buffer, std::size_t size, std::uint64_t offset) const {
+    return file_ ? file_->readAt(buffer, size, offset) : readStandardInputAt(buffer, size, offset);
+}
+
+std::uint64_t ScannedInput::scan(const IdentifierScanner& scanner, ScanHandler& handler) {
+    if (!file_) return scanStream(scanner, readInput, handler);
     return scanStream(
-        scanner, [&](char* buffer, std::size_t size) { return file.read(buffer, size); }, handler);
+        scanner, [&](char* buffer, std::size_t size) { return file_->read(buffer, size); }, handler);
 }
 
 }  // namespace diradez::cli

@@ -71,9 +71,13 @@ bool JobLane::stopped() const {
     return jobs_.turns_.failed();
 }
 
+void JobLane::awaitTurn() {
+    jobs_.turns_.waitFor(job_);
+}
+
 void JobLane::end() {
     output_.flush();
-    jobs_.turns_.waitFor(job_);  // for a job that made nothing
+    awaitTurn();  // for a job that made nothing
     if (jobs_.settings_.finished) jobs_.settings_.finished(job_);
     jobs_.turns_.pass(job_);
 }

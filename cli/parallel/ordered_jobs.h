@@ -28,7 +28,7 @@ inline constexpr std::size_t kMostLaneMemory = std::size_t{40} << 20;
 struct OrderedJobsSettings {
     unsigned threads = 1;  // asked for; the run may take fewer (see laneCount)
     std::size_t outputBlock = Output::kBlockSize;
-    std::size_t laneMemory = 0;  // what a thread's work holds beside its output block
+    std::size_t laneMemory = 0;                            // what a thread's work holds beside its output block
     Output::Destination destination = {};                  // where the blocks go, in job order
     std::function<void(std::uint64_t job)> finished = {};  // when set: after each job's output, in order
 };
@@ -59,6 +59,8 @@ public:
     // Begins job number job: what output() holds from now on is its output. A thread's jobs
     // come in increasing order, and every job from 0 up is begun by some thread.
     void begin(std::uint64_t job) { job_ = job; }
+    // Waits until every earlier job has ended: what they left for this one is there to take.
+    void awaitTurn();
     // Ends the job: its output goes out in its turn.
     void end();
 

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/platform.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
@@ -61,6 +63,14 @@ std::size_t NamedFile::read(char* buffer, std::size_t size) {
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) fail(path_, "read it");
     }
+}
+
+std::optional<std::uint64_t> NamedFile::regularLength() const {
+    return regularFileLength(descriptor_);
+}
+
+std::size_t NamedFile::readAt(char* buffer, std::size_t size, std::uint64_t offset) const {
+    return readDescriptorAt(descriptor_, buffer, size, offset, path_ + ": cannot read it");
 }
 
 bool NamedFile::isStandardOutput() const {

@@ -212,15 +212,49 @@ bool inputMayWait() {
     }
 }
 
+namespace {
+
+std::optional<std::uint64_t> regularLength(HANDLE file) {
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+std::size_t readHandleAt(HANDLE file,
+                         char* buffer,
+                         std::size_t size,
+                         std::uint64_t offset,
+                         const std::string& failure) {
+    std::size_t got = 0;
+    while (got < size) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + got);
+        at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+        DWORD read = 0;
+        const auto want = static_cast<DWORD>(std::min(size - got, kMaxTransfer));
+        if (!ReadFile(file, buffer + got, want, &read, &at)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_HANDLE_EOF) break;
+            throw std::system_error(static_cast<int>(error), std::system_category(), failure);
+        }
+        if (read == 0) break;
+        got += read;
+    }
+    return got;
+}
+
+HANDLE handleOf(int descriptor) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+}
+
+}  // namespace
+
 std::optional<RegularInput> regularStandardInput() {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    LARGE_INTEGER size{};
+    const std::optional<std::uint64_t> size = regularLength(input);
     LARGE_INTEGER position{};
-    if (GetFileType(input) != FILE_TYPE_DISK || !GetFileSizeEx(input, &size) ||
-        !SetFilePointerEx(input, LARGE_INTEGER{}, &position, FILE_CURRENT)) {
-        return std::nullopt;
-    }
-    return RegularInput{static_cast<std::uint64_t>(position.QuadPart), static_cast<std::uint64_t>(size.QuadPart)};
+    if (!size || !SetFilePointerEx(input, LARGE_INTEGER{}, &position, FILE_CURRENT)) return std::nullopt;
+    return RegularInput{static_cast<std::uint64_t>(position.QuadPart), *size};
 }
 
 std::uint64_t standardInputPosition() {
@@ -230,23 +264,19 @@ std::uint64_t standardInputPosition() {
 }
 
 std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t offset) {
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    std::size_t got = 0;
-    while (got < size) {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(offset + got);
-        at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
-        DWORD read = 0;
-        const auto want = static_cast<DWORD>(std::min(size - got, kMaxTransfer));
-        if (!ReadFile(input, buffer + got, want, &read, &at)) {
-            const DWORD error = GetLastError();
-            if (error == ERROR_HANDLE_EOF) break;
-            throw std::system_error(static_cast<int>(error), std::system_category(), "cannot read standard input");
-        }
-        if (read == 0) break;
-        got += read;
-    }
-    return got;
+    return readHandleAt(GetStdHandle(STD_INPUT_HANDLE), buffer, size, offset, "cannot read standard input");
+}
+
+std::optional<std::uint64_t> regularFileLength(int descriptor) {
+    return regularLength(handleOf(descriptor));
+}
+
+std::size_t readDescriptorAt(int descriptor,
+                             char* buffer,
+                             std::size_t size,
+                             std::uint64_t offset,
+                             const std::string& failure) {
+    return readHandleAt(handleOf(descriptor), buffer, size, offset, failure);
 }
 
 void setStandardInputPosition(std::uint64_t offset) {
@@ -302,12 +332,18 @@ bool inputMayWait() {
     return poll(&input, 1, 0) != 1;
 }
 
-std::optional<RegularInput> regularStandardInput() {
+std::optional<std::uint64_t> regularFileLength(int descriptor) {
     struct stat status {};
-    if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::optional<RegularInput> regularStandardInput() {
+    const std::optional<std::uint64_t> size = regularFileLength(STDIN_FILENO);
+    if (!size) return std::nullopt;
     const off_t position = lseek(STDIN_FILENO, 0, SEEK_CUR);
     if (position < 0) return std::nullopt;
-    return RegularInput{static_cast<std::uint64_t>(position), static_cast<std::uint64_t>(status.st_size)};
+    return RegularInput{static_cast<std::uint64_t>(position), *size};
 }
 
 std::uint64_t standardInputPosition() {
@@ -315,19 +351,27 @@ std::uint64_t standardInputPosition() {
     return position < 0 ? 0 : static_cast<std::uint64_t>(position);
 }
 
-std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t offset) {
+std::size_t readDescriptorAt(int descriptor,
+                             char* buffer,
+                             std::size_t size,
+                             std::uint64_t offset,
+                             const std::string& failure) {
     std::size_t got = 0;
     while (got < size) {
         const ssize_t read =
-            pread(STDIN_FILENO, buffer + got, std::min(size - got, kMaxTransfer), static_cast<off_t>(offset + got));
+            pread(descriptor, buffer + got, std::min(size - got, kMaxTransfer), static_cast<off_t>(offset + got));
         if (read == 0) break;
         if (read < 0) {
             if (errno == EINTR) continue;
-            throw std::system_error(errno, std::generic_category(), "cannot read standard input");
+            throw std::system_error(errno, std::generic_category(), failure);
         }
         got += static_cast<std::size_t>(read);
     }
     return got;
+}
+
+std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t offset) {
+    return readDescriptorAt(STDIN_FILENO, buffer, size, offset, "cannot read standard input");
 }
 
 void setStandardInputPosition(std::uint64_t offset) {

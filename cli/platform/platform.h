@@ -61,6 +61,18 @@ std::uint64_t standardInputPosition();
 // std::system_error.
 std::size_t readStandardInputAt(char* buffer, std::size_t size, std::uint64_t offset);
 
+// The length of the regular file open as descriptor (a C runtime descriptor); nothing when
+// it is no regular file.
+std::optional<std::uint64_t> regularFileLength(int descriptor);
+
+// Up to size bytes of the regular file open as descriptor, from offset; fewer only at the
+// file's end. Any thread may read at once. Throws std::system_error with the failure's words.
+std::size_t readDescriptorAt(int descriptor,
+                             char* buffer,
+                             std::size_t size,
+                             std::uint64_t offset,
+                             const std::string& failure);
+
 // Leaves standard input, a regular file, standing at offset. Throws std::system_error.
 void setStandardInputPosition(std::uint64_t offset);
 

@@ -1,6 +1,8 @@
 #include "diradez/identifier_scanner.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 
 #include "diradez/layout_check.h"
@@ -147,6 +149,12 @@ std::uint64_t IdentifierScanner::scan(std::string_view window,
         ++at;
     }
     return offset + (last ? size : at);
+}
+
+std::size_t IdentifierScanner::shortestFound() const {
+    std::size_t shortest = tokenLengths_ != 0 ? static_cast<std::size_t>(std::countr_zero(tokenLengths_)) : kOverlap;
+    if (barcode_ != nullptr) shortest = std::min(shortest, markedRunLength_ + 1);
+    return std::max<std::size_t>(shortest, 1);
 }
 
 void IdentifierScanner::judgeToken(std::string_view token, std::uint64_t start, FoundSink& sink) const {

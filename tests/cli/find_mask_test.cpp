@@ -110,6 +110,22 @@ TEST(Find, SearchesSeveralFilesOnThreadsInTheOrderNamed) {
     EXPECT_EQ(runCli({"find", "--kind", "national,business-number", "--threads", "4"}, names).out, sequential.out);
 }
 
+TEST(Find, ReadsABigFileOnThreadsAsAPipeReadsIt) {
+    // Several pieces' worth: a regular file is split among the threads, a pipe is read as it
+    // comes; both give the same rows. One line is longer than a piece.
+    std::string text;
+    for (int i = 0; i < 30000; ++i)
+        text += i % 7 == 0 ? "資料 A123456789 04595252\n" : "ab/ABC1234é ";
+    text += std::string(600000, 'x') + " A800000014\n";
+    const std::vector<std::string> find = {"find", "--kind", "any,business-number,mobile-barcode"};
+    const CliRun piped = runCliThroughPipe(find, text);
+    ASSERT_EQ(linesOf(piped.out).size(), 2 * 4286u + 25714u + 1u);
+    for (const std::string threads : {"1", "3"}) {
+        EXPECT_EQ(runCli(find, {"--threads", threads}, text).out, piped.out) << threads << " threads";
+        EXPECT_EQ(runCli(find, {"--threads", threads, "--count"}, text).out, "-:34287\n");
+    }
+}
+
 TEST(Mask, StarsEachIdentifierAndKeepsEveryOtherByte) {
     using namespace std::string_literals;
     const std::string input = "\xff\xfe\0 A123456789號\r\n04595252 /ABC1234 AB12345678901234 A123456788"s;

@@ -78,6 +78,9 @@ public:
                        bool last,
                        FoundSink& sink) const;
 
+    // The fewest bytes an identifier found takes (1 when no kind is asked for).
+    [[nodiscard]] std::size_t shortestFound() const;
+
 private:
     void judgeToken(std::string_view token, std::uint64_t start, FoundSink& sink) const;
 
