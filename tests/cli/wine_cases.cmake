@@ -84,6 +84,13 @@ diradez_cli_wine_case(find_standard_input
     OUTPUT "-:1:4:national:A123456789\\n-:1:18:business-number:04595252\\n"
     EXIT_CODE 0
 )
+# A named file is read at places through its Windows handle, by two threads.
+diradez_cli_wine_case(find_named_file
+    ARGS find --count --threads 2 --kind any,business-number,mobile-barcode,citizen-certificate
+        ${PROJECT_SOURCE_DIR}/tests/data/stand_ins.txt
+    OUTPUT "${PROJECT_SOURCE_DIR}/tests/data/stand_ins.txt:64\\n"
+    EXIT_CODE 0
+)
 # CNG's HMAC gives the stand-ins of the shared table (tests/data/stand_ins.txt), as libcrypto's
 # does on Linux.
 diradez_cli_wine_case(mask_stand_ins
