@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <optional>
 
 #include "command_line/command_line.h"
@@ -71,6 +72,25 @@ const std::string& detailsText() {
     return text;
 }
 
+// A regular file is scanned a piece of this size at a time, on every thread: about a quarter
+// of a millisecond's work, long enough to outweigh handing it over.
+constexpr std::size_t kPieceSize = std::size_t{256} << 10;
+
+// The threads of a run that looks for the kinds the scanner looks for.
+OrderedJobsSettings findJobs(std::optional<unsigned> threads, const IdentifierScanner& scanner) {
+    OrderedJobsSettings jobs;
+    jobs.threads = threadCount(threads);
+    jobs.laneMemory = PieceScanner::memoryOf(scanner, kPieceSize);
+    jobs.destination = [](std::string_view block) { writeAll(Stream::output, block); };
+    return jobs;
+}
+
+// The most threads any run takes, whatever it looks for.
+unsigned mostFindThreads() {
+    const IdentifierScanner everyKind(scanKindsOf(scanKindNames(",")));
+    return laneCount(findJobs(std::numeric_limits<unsigned>::max(), everyKind));
+}
+
 CommandTable findTable(FindRequest& request) {
     return {
         "find",
@@ -87,7 +107,10 @@ CommandTable findTable(FindRequest& request) {
             {.name = "--threads",
              .value = "N",
              .help = "how many threads search, {range} (default one per core, at most " +
-                     std::to_string(kDefaultMostThreads) + "); the output is the same for any N",
+                     std::to_string(kDefaultMostThreads) + "; a run starts at most " +
+                     std::to_string(mostFindThreads()) +
+                     ", as many as its memory bound holds); a regular file is shared among them a piece at "
+                     "a time, a pipe read as it comes. The output is the same for any N",
              .range = Range{1, kMostThreads},
              .takeNumber = [&](std::uint64_t value) { request.threads = static_cast<unsigned>(value); }},
         },
@@ -123,10 +146,6 @@ private:
     LinePosition position_;
     std::uint64_t found_ = 0;
 };
-
-// A regular file is scanned a piece of this size at a time, on every thread: about a quarter
-// of a millisecond's work, long enough to outweigh handing it over.
-constexpr std::size_t kPieceSize = std::size_t{256} << 10;
 
 // One run of find over its inputs, on the threads of the ordered engine.
 class FindRun {
@@ -235,11 +254,7 @@ int find(FindRequest& request) {
     FoundWriter(request.format, request.counts, output).writeHeader();
     output.flush();
     FindRun run(request, scanner);
-    OrderedJobsSettings jobs;
-    jobs.threads = threadCount(request.threads);
-    jobs.laneMemory = PieceScanner::memoryOf(scanner, kPieceSize);
-    jobs.destination = [](std::string_view block) { writeAll(Stream::output, block); };
-    runOrderedJobs(std::move(jobs), [&](JobLane& lane) { run.work(lane); });
+    runOrderedJobs(findJobs(request.threads, scanner), [&](JobLane& lane) { run.work(lane); });
     return run.exitCode();
 }
 
