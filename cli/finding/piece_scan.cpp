@@ -28,6 +28,7 @@ public:
     void found(const FoundIdentifier& identifier) override {
         ++piece_.count;
         if (!positions_) return;
+        // The piece's end is counted on as the scan goes, to each identifier, and at last to the end.
         piece_.end.advance(window_, offset_, identifier.start);
         piece_.found.push_back({identifier, piece_.end});
     }

@@ -35,10 +35,10 @@ public:
     // Without positions, only how many identifiers each piece holds is counted.
     PieceScanner(const IdentifierScanner& scanner, std::size_t pieceSize, bool positions);
 
-    // What the bytes of the input from start to end hold (at most pieceSize of them). A piece
-    // boundary that falls inside a character moves on to its end, the same for the pieces on
-    // both sides. Throws std::system_error when the input cannot be read, std::runtime_error
-    // when it became shorter.
+    // What the bytes of the input from start to end hold: at most pieceSize of them, or up
+    // to kSlack more in the input's last piece. A piece boundary that falls inside a character
+    // moves on to its end, the same for the pieces on both sides. Throws std::system_error when
+    // the input cannot be read, std::runtime_error when it became shorter.
     const PieceFound& scan(const ScannedInput& input, std::uint64_t start, std::uint64_t end);
 
     // The memory of a scanner of pieces of this size, at most.
