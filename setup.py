@@ -1,8 +1,8 @@
 """Builds the extension module diradez._diradez from the lists of sources that CMake reads
 (rules/sources.txt, cli/numbers_sources.txt, hmac/sources.txt, python/sources.txt), writes the
 package's types from the built module, and makes the sdist reproducible. The version is the
-project's one version, in CMakeLists.txt. The module links the system's libcrypto (OpenSSL) for
-mask's stand-ins."""
+project's one version, in CMakeLists.txt. The module loads the system's libcrypto (OpenSSL) when
+mask's stand-ins first need it."""
 import os
 import re
 import subprocess
@@ -65,7 +65,6 @@ setup(
         'diradez._diradez',
         sources(),
         include_dirs=['rules/include', 'cli', 'hmac/include'],
-        libraries=['crypto'],
         cxx_std=20,
         # The build's folder (a temporary one for a wheel made from the sdist) stays out of the module.
         extra_compile_args=[f'-ffile-prefix-map={os.getcwd()}=.'],

@@ -1,6 +1,7 @@
 #include "diradez/hmac_sha256.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #ifdef _WIN32
@@ -8,8 +9,10 @@
 // bcrypt.h needs windows.h first.
 #include <bcrypt.h>
 #else
+#include <dlfcn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 #endif
 
 namespace diradez {
@@ -61,49 +64,97 @@ std::array<unsigned char, 32> HmacSha256::sign(std::string_view message) const {
     return digest;
 }
 #else
-// A context keyed once; each message is signed on a copy of it, so the key is not worked in
-// again for every message.
-struct HmacSha256::Library {
-    EVP_MAC* mac = nullptr;
-    EVP_MAC_CTX* keyed = nullptr;
-};
-
 namespace {
 
 void require(bool done, const char* what) {
     if (!done) throw std::runtime_error(std::string("HMAC-SHA-256: ") + what + " failed");
 }
 
+// The calls of libcrypto that HMAC takes. The library is loaded when the first key is made, not
+// when the program starts: loading it costs every run a few milliseconds (its relocations),
+// and only stand-ins need it.
+struct Crypto {
+    decltype(&EVP_MAC_fetch) macFetch;
+    decltype(&EVP_MAC_free) macFree;
+    decltype(&EVP_MAC_CTX_new) contextNew;
+    decltype(&EVP_MAC_CTX_dup) contextDup;
+    decltype(&EVP_MAC_CTX_free) contextFree;
+    decltype(&EVP_MAC_init) init;
+    decltype(&EVP_MAC_update) update;
+    decltype(&EVP_MAC_final) final;
+    decltype(&OSSL_PARAM_construct_utf8_string) utf8Parameter;
+    decltype(&OSSL_PARAM_construct_end) endParameter;
+};
+
+template <typename Function>
+void bind(void* library, Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (function == nullptr) throw std::runtime_error(std::string("HMAC-SHA-256: libcrypto has no ") + name);
+}
+
+// Stays loaded for the life of the process.
+Crypto loadCrypto() {
+    const std::string name = "libcrypto.so." + std::to_string(OPENSSL_SHLIB_VERSION);
+    void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) throw std::runtime_error("HMAC-SHA-256: cannot load " + name + ": " + dlerror());
+    Crypto crypto{};
+    bind(library, crypto.macFetch, "EVP_MAC_fetch");
+    bind(library, crypto.macFree, "EVP_MAC_free");
+    bind(library, crypto.contextNew, "EVP_MAC_CTX_new");
+    bind(library, crypto.contextDup, "EVP_MAC_CTX_dup");
+    bind(library, crypto.contextFree, "EVP_MAC_CTX_free");
+    bind(library, crypto.init, "EVP_MAC_init");
+    bind(library, crypto.update, "EVP_MAC_update");
+    bind(library, crypto.final, "EVP_MAC_final");
+    bind(library, crypto.utf8Parameter, "OSSL_PARAM_construct_utf8_string");
+    bind(library, crypto.endParameter, "OSSL_PARAM_construct_end");
+    return crypto;
+}
+
+// Loaded once by whichever thread comes first; a failure is thrown again by the next call.
+const Crypto& crypto() {
+    static const Crypto loaded = loadCrypto();
+    return loaded;
+}
+
 }  // namespace
 
+// A context keyed once; each message is signed on a copy of it, so the key is not worked in
+// again for every message.
+struct HmacSha256::Library {
+    const Crypto& crypto = diradez::crypto();
+    EVP_MAC* mac = nullptr;
+    EVP_MAC_CTX* keyed = nullptr;
+};
+
 HmacSha256::HmacSha256(const std::string& key) : library_(std::make_unique<Library>()) {
-    library_->mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    const Crypto& crypto = library_->crypto;
+    library_->mac = crypto.macFetch(nullptr, "HMAC", nullptr);
     require(library_->mac != nullptr, "finding HMAC in libcrypto");
-    library_->keyed = EVP_MAC_CTX_new(library_->mac);
+    library_->keyed = crypto.contextNew(library_->mac);
     require(library_->keyed != nullptr, "making a context");
     char digest[] = "SHA256";
-    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                                     OSSL_PARAM_construct_end()};
+    const OSSL_PARAM parameters[] = {crypto.utf8Parameter(OSSL_MAC_PARAM_DIGEST, digest, 0), crypto.endParameter()};
     require(
-        EVP_MAC_init(library_->keyed, reinterpret_cast<const unsigned char*>(key.data()), key.size(), parameters) == 1,
+        crypto.init(library_->keyed, reinterpret_cast<const unsigned char*>(key.data()), key.size(), parameters) == 1,
         "keying");
 }
 
 HmacSha256::~HmacSha256() {
-    EVP_MAC_CTX_free(library_->keyed);
-    EVP_MAC_free(library_->mac);
+    library_->crypto.contextFree(library_->keyed);
+    library_->crypto.macFree(library_->mac);
 }
 
 std::array<unsigned char, 32> HmacSha256::sign(std::string_view message) const {
-    std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(EVP_MAC_CTX_dup(library_->keyed),
-                                                                      EVP_MAC_CTX_free);
+    const Crypto& crypto = library_->crypto;
+    std::unique_ptr<EVP_MAC_CTX, decltype(crypto.contextFree)> context(crypto.contextDup(library_->keyed),
+                                                                       crypto.contextFree);
     require(context != nullptr, "copying the keyed context");
     std::array<unsigned char, 32> digest{};
     std::size_t length = 0;
-    require(
-        EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1 &&
-            EVP_MAC_final(context.get(), digest.data(), &length, digest.size()) == 1 && length == digest.size(),
-        "signing");
+    require(crypto.update(context.get(), reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1 &&
+                crypto.final(context.get(), digest.data(), &length, digest.size()) == 1 && length == digest.size(),
+            "signing");
     return digest;
 }
 #endif

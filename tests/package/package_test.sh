@@ -81,9 +81,9 @@ check_package() {
     step "$name: apt-get install --simulate" apt-get install --simulate "$deb"
 }
 check_package "$cli_deb" utils "generate and check identity numbers in the layout of Taiwan's national ID" \
-    "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libssl3 (>= 3.0.0), libstdc++6 (>= 12)"
+    "libssl3 (>= 3.0.0), libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12)"
 check_package "$pg_deb" database "check and generate Taiwan identity numbers in PostgreSQL $pg_major" \
-    "postgresql-$pg_major, libc6, libgcc-s1, libssl3, libstdc++6"
+    "postgresql-$pg_major, libssl3, libc6, libgcc-s1, libstdc++6"
 # The Python module is built for the deb preset's interpreter, Debian's python3, and for no other
 # version of it.
 python=/usr/bin/python3
@@ -91,7 +91,7 @@ python_version=$("$python" -c 'import sys; print(sys.version_info.major, sys.ver
 read -r python_major python_minor <<<"$python_version"
 python_range="python3 (>= $python_major.$python_minor~), python3 (<< $python_major.$((python_minor + 1)))"
 check_package "$py_deb" python "check and generate Taiwan identity numbers in Python 3" \
-    "$python_range, python3-numpy, libc6, libgcc-s1, libssl3, libstdc++6"
+    "$python_range, python3-numpy, libssl3, libc6, libgcc-s1, libstdc++6"
 
 # The files of a package, less folders, and the problems of their owners and modes: every file
 # root's, the programs (named by $2, a regular expression) executable, the rest not.
