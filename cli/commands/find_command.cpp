@@ -155,6 +155,9 @@ public:
 
     void work(JobLane& lane);
 
+    // A run of one job needs no more threads than one.
+    bool isOneJob() { return jobs_.isOneJob(); }
+
     int exitCode() const {
         if (failed_) return 2;
         return found_ ? 0 : 1;
@@ -254,7 +257,9 @@ int find(FindRequest& request) {
     FoundWriter(request.format, request.counts, output).writeHeader();
     output.flush();
     FindRun run(request, scanner);
-    runOrderedJobs(findJobs(request.threads, scanner), [&](JobLane& lane) { run.work(lane); });
+    OrderedJobsSettings jobs = findJobs(request.threads, scanner);
+    if (run.isOneJob()) jobs.threads = 1;
+    runOrderedJobs(jobs, [&](JobLane& lane) { run.work(lane); });
     return run.exitCode();
 }
 

@@ -33,6 +33,13 @@ bool InputJobs::claim(InputJob& job) {
     return true;
 }
 
+bool InputJobs::isOneJob() {
+    const std::lock_guard lock(mutex_);
+    if (names_.size() != 1) return false;
+    if (nextName_ == 0) openNext();
+    return current_ && (!current_->opened || !current_->opened->places());
+}
+
 void InputJobs::openNext() {
     current_ = std::make_shared<RunInput>(names_[nextName_++]);
     try {

@@ -47,6 +47,10 @@ public:
     // The next job; false when none is left. Opens each input as its first job is claimed.
     bool claim(InputJob& job);
 
+    // Whether the run is a single job: one input read whole (a pipe, a terminal, or one that
+    // cannot be opened), which one thread does. Opens that input.
+    bool isOneJob();
+
 private:
     void openNext();
 

@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 PieceScanner::PieceScanner(const IdentifierScanner& scanner, std::size_t pieceSize, bool positions)
-    : scanner_(scanner), pieceSize_(pieceSize), positions_(positions), buffer_(new char[1 + pieceSize + kSlack]) {}
+    : scanner_(scanner), positions_(positions), buffer_(new char[1 + pieceSize + kSlack]) {}
 
 std::size_t PieceScanner::memoryOf(const IdentifierScanner& scanner, std::size_t pieceSize) {
     // An identifier found takes its bytes and one byte apart from the next.

@@ -46,7 +46,6 @@ public:
 
 private:
     const IdentifierScanner& scanner_;
-    const std::size_t pieceSize_;
     const bool positions_;
     std::unique_ptr<char[]> buffer_;
     PieceFound found_;
