@@ -1,5 +1,5 @@
 """Builds the extension module diradez._diradez from the lists of sources that CMake reads
-(rules/sources.txt, cli/numbers_sources.txt, hmac/sources.txt, python/sources.txt), writes the
+(rules/sources.txt, numbers/sources.txt, hmac/sources.txt, python/sources.txt), writes the
 package's types from the built module, and makes the sdist reproducible. The version is the
 project's one version, in CMakeLists.txt. The module loads the system's libcrypto (OpenSSL) when
 mask's stand-ins first need it."""
@@ -18,7 +18,7 @@ sys.path.insert(0, 'python')
 from repack_sdist import repack  # noqa: E402 (beside the package's sources)
 
 # The folders and their lists of sources, relative to the tree's root as setuptools wants them.
-SOURCE_LISTS = [('rules', 'sources.txt'), ('cli', 'numbers_sources.txt'), ('hmac', 'sources.txt'),
+SOURCE_LISTS = [('rules', 'sources.txt'), ('numbers', 'sources.txt'), ('hmac', 'sources.txt'),
                 ('python', 'sources.txt')]
 
 
@@ -64,7 +64,7 @@ setup(
     ext_modules=[Pybind11Extension(
         'diradez._diradez',
         sources(),
-        include_dirs=['rules/include', 'cli', 'hmac/include'],
+        include_dirs=['rules/include', 'numbers/include', 'hmac/include'],
         cxx_std=20,
         # The build's folder (a temporary one for a wheel made from the sdist) stays out of the module.
         extra_compile_args=[f'-ffile-prefix-map={os.getcwd()}=.'],

@@ -3,24 +3,22 @@
 // call that makes one, read through diradez_result_length(). Checking is check_binding.cpp.
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include <diradez/bulk_generate.h>
 #include <diradez/generate.h>
 #include <diradez/identifier_table.h>
 #include <diradez/layout.h>
 #include <diradez/random_source.h>
 #include <diradez/region.h>
 
-#include "generating/generate_numbers.h"
-#include "generating/generate_options.h"
-#include "generating/number_writer.h"
-#include "output/output.h"
+#include "diradez/numbers/generate_numbers.h"
+#include "diradez/numbers/generate_options.h"
+#include "diradez/numbers/text_sink.h"
 
 #include "result_text.h"
 
@@ -48,29 +46,10 @@ const char* drawnLines(std::uint32_t seed, int count, Draw draw) {
     return keepResult(std::move(lines));
 }
 
-// Where generate's lines collect: its output block and each layout's writer are made once, as
-// making them costs many times what one number does.
-struct GeneratedLines {
-    std::string lines;
-    diradez::cli::Output output{diradez::cli::Output::kBlockSize, [this](std::string_view block) { lines += block; }};
-    std::array<std::optional<diradez::cli::NumberWriter>, diradez::kLayoutCount> writers;
-
-    diradez::cli::NumberWriter& writer(diradez::Layout layout) {
-        auto& writer = writers[static_cast<std::size_t>(layout)];
-        if (!writer) writer.emplace(diradez::cli::Format::text, layout, output);
-        return *writer;
-    }
-};
-
-GeneratedLines& generatedLines() {
-    static GeneratedLines instance;
-    return instance;
-}
-
 // The options of diradez-cli generate --kind --region --sex --count --seed [--unique]: kind a
 // place in generateKinds(), region a list index or -1 for any, sex 1, 2 or 0 for any.
-diradez::cli::GenerateOptions generateOptions(int kind, int region, int sex, std::uint32_t count, int unique) {
-    diradez::cli::GenerateOptions options;
+diradez::numbers::GenerateOptions generateOptions(int kind, int region, int sex, std::uint32_t count, int unique) {
+    diradez::numbers::GenerateOptions options;
     options.choose(diradez::generateKinds()[static_cast<std::size_t>(kind)]);
     if (region >= 0) options.region = region;
     if (sex > 0) options.sex = sex;
@@ -108,23 +87,23 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_generate_refusal(int kind, int region, 
     return keepResult(generateOptions(kind, region, sex, 1, 0).regionOrSexWithout().value_or(std::string()));
 }
 
-// The lines of diradez-cli generate, made by the command line's own generation (arguments as
-// generateOptions takes them).
+// The lines of diradez-cli generate, made by the numbers library as the command line makes them
+// (arguments as generateOptions takes them).
 EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int kind,
                                                   int region,
                                                   int sex,
                                                   std::uint32_t count,
                                                   std::uint32_t seed,
                                                   int unique) {
-    const diradez::cli::GenerateOptions options = generateOptions(kind, region, sex, count, unique);
-    GeneratedLines& made = generatedLines();
-    made.lines.clear();
-    // A code row's writer needs no layout: any layout's serves.
-    diradez::cli::generateNumbers(made.writer(options.kind), options, seed);
-    made.output.flush();
-    // Lines, not rows: without the last line end.
-    if (!made.lines.empty()) made.lines.pop_back();
-    return keepResult(made.lines);
+    const diradez::numbers::GenerateOptions options = generateOptions(kind, region, sex, count, unique);
+    std::string lines;
+    lines.reserve(static_cast<std::size_t>(options.count) * (diradez::kMaxNumberLength + 1));
+    diradez::numbers::TextSink sink(options.kind, [&lines](std::string_view number) {
+        if (!lines.empty()) lines += '\n';
+        lines.append(number);
+    });
+    diradez::numbers::generateNumbers(sink, options, seed);
+    return keepResult(std::move(lines));
 }
 
 // The kinds of generate, in the identifier table's order.

@@ -11,9 +11,9 @@
 #include "command_line/usage_error.h"
 #include "commands/generate_table.h"
 #include "diradez/clock.h"
-#include "generating/drawn_numbers.h"
-#include "generating/generate_numbers.h"
-#include "generating/generate_options.h"
+#include "diradez/numbers/drawn_numbers.h"
+#include "diradez/numbers/generate_options.h"
+#include "generating/generate_rows.h"
 #include "generating/number_writer.h"
 #include "output/progress.h"
 #include "output/standard_output.h"
@@ -30,18 +30,19 @@ static_assert(kChunkSize * 48 <= Output::kBlockSize);
 
 // Without --unique each chunk of numbers is made on its own, on the threads, a thread taking
 // every threads-th chunk; too few chunks are not worth sharing.
-void generateInChunks(const GenerateOptions& options, std::uint32_t seed, unsigned threads, Progress& progress) {
+void generateInChunks(const GenerateSettings& settings, std::uint32_t seed, unsigned threads, Progress& progress) {
+    const numbers::GenerateOptions& options = settings.run;
     const std::uint64_t chunks = options.count / kChunkSize + (options.count % kChunkSize != 0 ? 1 : 0);
     OrderedJobsSettings jobs;
     jobs.threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks / 2 + 1));
     jobs.destination = [](std::string_view block) { writeAll(Stream::output, block); };
     jobs.finished = [&](std::uint64_t chunk) { progress.update(std::min(options.count, (chunk + 1) * kChunkSize)); };
     runOrderedJobs(std::move(jobs), [&](JobLane& lane) {
-        NumberWriter writer(options.format, options.kind, lane.output());
+        NumberWriter writer(settings.format, options.kind, lane.output());
         for (std::uint64_t chunk = lane.index(); chunk < chunks; chunk += lane.threads()) {
             lane.begin(chunk);
-            writeDrawnNumbers(writer, options, seed, chunk * kChunkSize,
-                              std::min(kChunkSize, options.count - chunk * kChunkSize));
+            numbers::writeDrawnNumbers(writer, options, seed, chunk * kChunkSize,
+                                       std::min(kChunkSize, options.count - chunk * kChunkSize));
             lane.end();
         }
     });
@@ -49,12 +50,12 @@ void generateInChunks(const GenerateOptions& options, std::uint32_t seed, unsign
 
 void generate(const GenerateSettings& options, std::uint32_t seed, Output& output, Progress& progress) {
     if (options.run.unique) {
-        generateNumbers(options.run, seed, output, [&](std::uint64_t made) { progress.update(made); });
+        generateRows(options.run, options.format, seed, output, [&](std::uint64_t made) { progress.update(made); });
         return;
     }
-    NumberWriter(options.run.format, options.run.kind, output).writeHeader();
+    NumberWriter(options.format, options.run.kind, output).writeHeader();
     output.flush();
-    generateInChunks(options.run, seed, threadCount(options.threads), progress);
+    generateInChunks(options, seed, threadCount(options.threads), progress);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ unsigned mostGenerateThreads() {
 int runGenerate(std::vector<std::string> arguments) {
     GenerateSettings options;
     if (!readCommandLine(generateTable(options), std::move(arguments))) return 0;
-    checkBom(options.bom, options.run.format);
+    checkBom(options.bom, options.format);
     if (const std::optional<std::string> why = options.run.regionOrSexWithout())
         throw UsageError("--region, --sex: " + *why + "; leave them out or give any");
     if (options.run.unique) {

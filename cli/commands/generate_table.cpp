@@ -103,7 +103,7 @@ std::optional<int> parseSex(std::string_view value) {
 }  // namespace
 
 CommandTable generateTable(GenerateSettings& settings) {
-    GenerateOptions& run = settings.run;
+    numbers::GenerateOptions& run = settings.run;
     return {
         "generate",
         kAbout,
@@ -145,9 +145,9 @@ CommandTable generateTable(GenerateSettings& settings) {
             {.name = "--unique",
              .help = "never repeat a number; asking for more than exist is an error",
              .take = [&](const std::string&) { run.unique = true; }},
-            formatOption(run.format, {"one number per line",
-                                      "a header id,region,sex then rows such as A123456789,A,male",
-                                      R"({"id":"A123456789","region":"A","sex":"male"} per line)"}),
+            formatOption(settings.format, {"one number per line",
+                                           "a header id,region,sex then rows such as A123456789,A,male",
+                                           R"({"id":"A123456789","region":"A","sex":"male"} per line)"}),
             bomOption(settings.bom),
             {.name = "--threads",
              .value = "N",

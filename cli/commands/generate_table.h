@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "command_line/option_table.h"
-#include "generating/generate_options.h"
+#include "diradez/numbers/generate_options.h"
+#include "output/format.h"
 
 namespace diradez::cli {
 
 struct GenerateSettings {
-    GenerateOptions run;
+    numbers::GenerateOptions run;
+    Format format = Format::text;
     std::optional<std::uint32_t> seed;  // nothing: seeded from the clock
     std::optional<unsigned> threads;    // nothing: one per core, at most a few
     bool progress = false;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generating/generate_options.h"
+#include "diradez/numbers/generate_options.h"
 
 namespace diradez::cli {
 
@@ -12,20 +12,18 @@ NumberWriter::NumberWriter(Format format, Layout layout, Output& output)
     : rows_(format,
             format == Format::text ? std::vector<Column>{{"id"}} : std::vector<Column>{{"id"}, {"region"}, {"sex"}},
             output),
-      opening_(rows_.plainOpening(0)) {
+      opening_(rows_.plainOpening(0)),
+      heads_(numbers::numberHeadsOf(layout)) {
     std::string codeTail(rows_.plainClosing());
     if (format != Format::text) codeTail += rows_.nullField(1) + rows_.nullField(2);
     codeTail_ = Tail(codeTail + std::string(rows_.rowEnd()));
     for (int region = 0; region < kRegionCount; ++region) {
         const Region& row = regionTable()[static_cast<std::size_t>(region)];
         for (int sex = 1; sex <= 2; ++sex) {
-            for (int variant = 0; variant < variantCount(layout); ++variant) {
-                heads_[headIndex(region, sex, variant)] = numberHead(region, secondCharacter(layout, sex, variant));
-            }
             std::string tail(rows_.plainClosing());
             if (format != Format::text) {
                 tail += rows_.constantField(1, std::string_view(&row.letter, 1));
-                tail += rows_.constantField(2, sexWord(sex));
+                tail += rows_.constantField(2, numbers::sexWord(sex));
             }
             tail += rows_.rowEnd();
             tails_[tailIndex(region, sex)] = Tail(tail);

@@ -1,5 +1,5 @@
-// The rows of generated numbers: the number alone in text form; with its region and sex in the
-// other forms, as one piece worked out once for each region and sex.
+// The rows of generated numbers, generate's sink: the number alone in text form; with its
+// region and sex in the other forms, as one piece worked out once for each region and sex.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 
 #include "diradez/layout.h"
 #include "diradez/layout_generate.h"
+#include "diradez/numbers/drawn_numbers.h"
+#include "diradez/numbers/number_heads.h"
 #include "diradez/region.h"
 #include "output/fixed_piece.h"
 #include "output/format.h"
@@ -23,7 +25,7 @@ public:
     void writeHeader() { rows_.writeHeader(); }
 
     void write(const LayoutDraw& draw) {
-        writeRow(rows_.output(), opening_, heads_[headIndex(draw.region, draw.sex, draw.variant)], draw.serial,
+        writeRow(rows_.output(), opening_, heads_.at(draw.region, draw.sex, draw.variant), draw.serial,
                  tails_[tailIndex(draw.region, draw.sex)]);
     }
 
@@ -37,25 +39,18 @@ public:
         output.commit(length + codeTail_.length);
     }
 
-    // count numbers of one region and sex, drawn as drawLayout draws them: with VariantDraws 1
-    // (a layout with two characters for a sex), a ranged draw of 2 picks the character before
-    // the serial's draws. The pieces are copied into locals first: the bytes written could alias
-    // the members, which would then be loaded again for every number.
+    // count numbers of one region and sex. The pieces are copied into locals first: the bytes
+    // written could alias the members, which would then be loaded again for every number.
     template <std::size_t VariantDraws>
     void writeDrawnSerials(DrawStream& stream, int region, int sex, std::uint64_t count) {
         const Opening opening = opening_;
-        const std::array<NumberHead, 2> heads{heads_[headIndex(region, sex, 0)],
-                                              heads_[headIndex(region, sex, VariantDraws == 0 ? 0 : 1)]};
+        const std::array<NumberHead, 2> heads{heads_.at(region, sex, 0),
+                                              heads_.at(region, sex, VariantDraws == 0 ? 0 : 1)};
         const Tail tail = tails_[tailIndex(region, sex)];
         Output& output = rows_.output();
-        DrawLanes<VariantDraws + SerialDigits{}.size()> lanes(stream);
-        for (std::uint64_t i = 0; i < count; ++i) {
-            const auto draws = lanes.next();
-            SerialDigits serial;
-            for (std::size_t digit = 0; digit < serial.size(); ++digit)
-                serial[digit] = draws[VariantDraws + digit] % 10u;
-            writeRow(output, opening, heads[VariantDraws == 0 ? 0 : draws[0] % 2u], serial, tail);
-        }
+        numbers::drawSerials<VariantDraws>(stream, count, [&](int variant, const SerialDigits& serial) {
+            writeRow(output, opening, heads[static_cast<std::size_t>(variant)], serial, tail);
+        });
     }
 
 private:
@@ -77,13 +72,10 @@ private:
     }
 
     static std::size_t tailIndex(int region, int sex) { return static_cast<std::size_t>(region * 2 + sex - 1); }
-    static std::size_t headIndex(int region, int sex, int variant) {
-        return static_cast<std::size_t>(region * 4 + variant * 2 + sex - 1);
-    }
 
     RowWriter rows_;
     Opening opening_;
-    std::array<NumberHead, kRegionCount * 4> heads_;
+    numbers::NumberHeads heads_;
     std::array<Tail, kRegionCount * 2> tails_;
     Tail codeTail_;
 };

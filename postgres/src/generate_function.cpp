@@ -1,59 +1,69 @@
-// diradez_generate: the rows of `diradez-cli generate`, made by the command line's own
-// generation, one block of rows at a time, into the result's tuple store, which spills to disk
-// beyond work_mem: memory stays the same however many rows are asked for, and a cancel is
-// heard after every block.
+// diradez_generate: the numbers of `diradez-cli generate`, made by the numbers library a block
+// of rows at a time into the result's tuple store, which spills to disk beyond work_mem: memory
+// stays the same however many rows are asked for, and a cancel is heard after every block.
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "boundary.h"
+#include "diradez/numbers/generate_numbers.h"
+#include "diradez/numbers/text_sink.h"
 #include "generate_parameters.h"
-#include "generating/generate_numbers.h"
-#include "output/output.h"
 #include "postgres.h"
 #include "sql_text.h"
 
 namespace diradez::postgres {
 namespace {
 
+// Rows stored at a time.
+constexpr std::size_t kBlockRows = 4096;
+
+// The numbers made and not yet stored.
+struct PendingRows {
+    std::array<std::array<char, numbers::kLongestText>, kBlockRows> texts;
+    std::array<std::uint8_t, kBlockRows> lengths;
+    std::size_t count = 0;
+};
+
 // The result's tuple store and one row's text, made once and refilled for every row.
 struct RowStore {
     Tuplestorestate* store;
     TupleDesc columns;
     text* row;
-    const char* block;  // the rows to store: whole lines, each one number
-    std::size_t blockSize;
+    const PendingRows* pending;  // the rows to store
 };
 
-constexpr std::size_t kMostRowLength = 32;
-
-// Stores the block's rows; raises PostgreSQL errors, so it runs through runPostgres.
+// Stores the pending rows; raises PostgreSQL errors, so it runs through runPostgres.
 void storeBlock(void* context) {
     auto* rows = static_cast<RowStore*>(context);
     CHECK_FOR_INTERRUPTS();
-    const char* line = rows->block;
-    const char* end = rows->block + rows->blockSize;
-    while (line < end) {
-        const auto* lineEnd = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-        const std::size_t length = static_cast<std::size_t>((lineEnd != nullptr ? lineEnd : end) - line);
-        if (length > kMostRowLength) elog(ERROR, "diradez_generate: a row of %zu bytes", length);
-        std::memcpy(VARDATA(rows->row), line, length);
-        SET_VARSIZE(rows->row, VARHDRSZ + length);
+    const PendingRows& pending = *rows->pending;
+    for (std::size_t i = 0; i < pending.count; ++i) {
+        std::memcpy(VARDATA(rows->row), pending.texts[i].data(), pending.lengths[i]);
+        SET_VARSIZE(rows->row, VARHDRSZ + pending.lengths[i]);
         Datum value = PointerGetDatum(rows->row);
         bool isNull = false;
         tuplestore_putvalues(rows->store, rows->columns, &value, &isNull);
-        line += length + 1;
     }
 }
 
 void generateInto(const GenerateParameters& parameters, RowStore& rows) {
-    const cli::GenerateOptions options = generateOptions(parameters);
+    const numbers::GenerateOptions options = generateOptions(parameters);
     const std::uint32_t seed = generateSeed(parameters);
-    cli::Output output(cli::Output::kBlockSize, [&rows](std::string_view block) {
-        rows.block = block.data();
-        rows.blockSize = block.size();
+    const auto pending = std::make_unique<PendingRows>();
+    rows.pending = pending.get();
+    const auto store = [&] {
         runPostgres(storeBlock, &rows);
+        pending->count = 0;
+    };
+    numbers::TextSink sink(options.kind, [&](std::string_view number) {
+        std::memcpy(pending->texts[pending->count].data(), number.data(), number.size());
+        pending->lengths[pending->count] = static_cast<std::uint8_t>(number.size());
+        if (++pending->count == kBlockRows) store();
     });
-    cli::generateNumbers(options, seed, output);
-    output.flush();
+    numbers::generateNumbers(sink, options, seed);
+    store();
 }
 
 // A NULL in any parameter but seed is refused.
@@ -86,7 +96,7 @@ RowStore startResult(FunctionCallInfo fcinfo) {
     TupleDescInitEntry(rows.columns, 1, "id", TEXTOID, -1, 0);
     rows.store = tuplestore_begin_heap((result->allowedModes & SFRM_Materialize_Random) != 0, false, work_mem);
     MemoryContextSwitchTo(before);
-    rows.row = static_cast<text*>(palloc(VARHDRSZ + kMostRowLength));
+    rows.row = static_cast<text*>(palloc(VARHDRSZ + numbers::kLongestText));
     result->returnMode = SFRM_Materialize;
     result->setResult = rows.store;
     result->setDesc = rows.columns;

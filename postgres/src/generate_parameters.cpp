@@ -37,8 +37,8 @@ void checkRange(const char* name, std::int64_t value, std::int64_t max) {
 
 }  // namespace
 
-cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
-    cli::GenerateOptions options;
+numbers::GenerateOptions generateOptions(const GenerateParameters& parameters) {
+    numbers::GenerateOptions options;
     options.choose(parseKind(parameters.kind));
     options.region = parseRegion(parameters.region);
     options.sex = parseSex(parameters.sex);
@@ -48,7 +48,6 @@ cli::GenerateOptions generateOptions(const GenerateParameters& parameters) {
     options.count = static_cast<std::uint64_t>(parameters.count);
     if (parameters.seed) checkRange("seed", *parameters.seed, UINT32_MAX);
     options.unique = parameters.unique;
-    options.format = cli::Format::text;
     if (options.unique) {
         if (const std::optional<std::string> why = options.countBeyondUnique())
             throw ParameterError("unique_numbers: count " + std::to_string(options.count) + " " + *why);

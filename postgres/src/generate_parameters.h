@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "generating/generate_options.h"
+#include "diradez/numbers/generate_options.h"
 
 namespace diradez::postgres {
 
@@ -20,9 +20,9 @@ struct GenerateParameters {
     bool unique = false;
 };
 
-// The command line's options for the parameters, in its text form (one number a line). Throws
-// ParameterError, naming the parameter and its value, for one the command line refuses.
-cli::GenerateOptions generateOptions(const GenerateParameters& parameters);
+// The command line's options for the parameters. Throws ParameterError, naming the parameter
+// and its value, for one the command line refuses.
+numbers::GenerateOptions generateOptions(const GenerateParameters& parameters);
 
 // The seed parameter's seed, or the command line's seed when there is none.
 std::uint32_t generateSeed(const GenerateParameters& parameters);

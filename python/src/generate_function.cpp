@@ -4,14 +4,17 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "arguments.h"
+#include "diradez/bulk_generate.h"
 #include "diradez/choice.h"
 #include "diradez/clock.h"
 #include "diradez/identifier_table.h"
-#include "generating/generate_numbers.h"
-#include "generating/generate_options.h"
-#include "output/output.h"
+#include "diradez/numbers/generate_numbers.h"
+#include "diradez/numbers/generate_options.h"
+#include "diradez/numbers/text_sink.h"
 
 namespace py = pybind11;
 
@@ -62,7 +65,7 @@ py::list generate(py::handle count,
                   py::handle sex,
                   py::handle seed,
                   py::handle unique) {
-    cli::GenerateOptions options;
+    numbers::GenerateOptions options;
     options.count = wholeNumber(count, "count", PY_SSIZE_T_MAX / 16);
     options.choose(kindArgument(kind));
     options.region = regionArgument(region);
@@ -77,26 +80,30 @@ py::list generate(py::handle count,
     const std::uint32_t seedValue =
         seed.is_none() ? subSecondSeed() : static_cast<std::uint32_t>(wholeNumber(seed, "seed", UINT32_MAX));
 
-    std::string lines;
+    // Made without the GIL, as texts end to end with their lengths; then one str each.
+    std::string texts;
+    std::vector<std::uint8_t> lengths;
     {
         py::gil_scoped_release release;
-        cli::Output output(cli::Output::kBlockSize, [&lines](std::string_view block) { lines += block; });
-        cli::generateNumbers(options, seedValue, output);
-        output.flush();
+        texts.reserve(options.count * kMaxNumberLength);
+        lengths.reserve(options.count);
+        numbers::TextSink sink(options.kind, [&](std::string_view text) {
+            texts.append(text);
+            lengths.push_back(static_cast<std::uint8_t>(text.size()));
+        });
+        numbers::generateNumbers(sink, options, seedValue);
     }
-    py::list numbers(static_cast<py::ssize_t>(options.count));
+    py::list made(static_cast<py::ssize_t>(options.count));
     std::size_t start = 0;
-    for (std::size_t i = 0; i < options.count; ++i) {
-        const std::size_t end = lines.find('\n', start);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
         // Numbers are ASCII: a str of the most compact kind, filled in place.
-        const auto length = static_cast<Py_ssize_t>(end - start);
-        PyObject* number = PyUnicode_New(length, 127);
+        PyObject* number = PyUnicode_New(lengths[i], 127);
         if (number == nullptr) throw py::error_already_set();
-        std::memcpy(PyUnicode_1BYTE_DATA(number), lines.data() + start, static_cast<std::size_t>(length));
-        PyList_SET_ITEM(numbers.ptr(), static_cast<Py_ssize_t>(i), number);
-        start = end + 1;
+        std::memcpy(PyUnicode_1BYTE_DATA(number), texts.data() + start, lengths[i]);
+        PyList_SET_ITEM(made.ptr(), static_cast<Py_ssize_t>(i), number);
+        start += lengths[i];
     }
-    return numbers;
+    return made;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace diradez::cli {
+namespace diradez::numbers {
 
 template <typename Place>
 class SeenPlaces {
@@ -24,7 +24,8 @@ public:
     bool insert(Place place) {
         const Place stored = place + 1;  // 0 marks an empty slot
         const std::size_t last = slots_.size() - 1;
-        for (auto slot = static_cast<std::size_t>((std::uint64_t{place} * kSpread) >> shift_);; slot = (slot + 1) & last) {
+        for (auto slot = static_cast<std::size_t>((std::uint64_t{place} * kSpread) >> shift_);;
+             slot = (slot + 1) & last) {
             if (slots_[slot] == stored) return false;
             if (slots_[slot] == 0) {
                 slots_[slot] = stored;
@@ -41,4 +42,4 @@ private:
     int shift_;
 };
 
-}  // namespace diradez::cli
+}  // namespace diradez::numbers

@@ -11,11 +11,10 @@
 #include "diradez/explanation.h"
 #include "diradez/layout.h"
 #include "diradez/layout_generate.h"
+#include "diradez/numbers/number_space.h"
 #include "diradez/region.h"
-#include "generating/number_space.h"
-#include "output/format.h"
 
-namespace diradez::cli {
+namespace diradez::numbers {
 
 struct GenerateOptions {
     Layout kind = Layout::national;
@@ -23,7 +22,6 @@ struct GenerateOptions {
     std::optional<int> sex;     // 1 or 2; nothing for any
     std::uint64_t count = 1;
     bool unique = false;
-    Format format = Format::text;
     // A code row to make instead of the layout: then region and sex are nothing.
     const CodeRow* code = nullptr;
 
@@ -76,4 +74,4 @@ inline std::string_view sexWord(int sex) {
     return explanationWord(static_cast<Sex>(sex));
 }
 
-}  // namespace diradez::cli
+}  // namespace diradez::numbers

@@ -9,7 +9,7 @@
 #include "diradez/layout_generate.h"
 #include "diradez/region.h"
 
-namespace diradez::cli {
+namespace diradez::numbers {
 
 // Serials 0 to 9999999: the seven digits between position 2 and the check digit, which with
 // the region and position 2 fix the number.
@@ -53,4 +53,4 @@ private:
     LayoutRequest request_;
 };
 
-}  // namespace diradez::cli
+}  // namespace diradez::numbers

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace diradez::cli {
+namespace diradez::numbers {
 
 class SpaceShuffle {
 public:
@@ -76,4 +76,4 @@ private:
     std::array<RoundKey, kRounds> keys_;
 };
 
-}  // namespace diradez::cli
+}  // namespace diradez::numbers

@@ -1,12 +1,12 @@
 // The seeded order of generate --unique near the whole space.
-#include "generating/space_shuffle.h"
+#include "diradez/numbers/space_shuffle.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace diradez::cli {
+namespace diradez::numbers {
 namespace {
 
 std::vector<std::uint64_t> orderOf(std::uint64_t size, std::uint32_t seed) {
@@ -60,4 +60,4 @@ TEST(SpaceShuffle, StaysInsideTheLargestSpace) {
 }
 
 }  // namespace
-}  // namespace diradez::cli
+}  // namespace diradez::numbers
