@@ -1,24 +1,19 @@
 // The rules library's generation and tables for the package's JavaScript (diradez.js): plain
 // C functions over the module's memory. A text result stays in one buffer here until the next
-// call that makes one, read through diradez_result_length(). Checking is check_binding.cpp.
+// call that makes one, read through diradez_result_length(). Checking is check_binding.cpp,
+// generate's numbers generate_binding.cpp.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include <diradez/bulk_generate.h>
 #include <diradez/generate.h>
 #include <diradez/identifier_table.h>
 #include <diradez/layout.h>
 #include <diradez/random_source.h>
 #include <diradez/region.h>
-
-#include "diradez/numbers/generate_numbers.h"
-#include "diradez/numbers/generate_options.h"
-#include "diradez/numbers/text_sink.h"
 
 #include "result_text.h"
 
@@ -46,18 +41,6 @@ const char* drawnLines(std::uint32_t seed, int count, Draw draw) {
     return keepResult(std::move(lines));
 }
 
-// The options of diradez-cli generate --kind --region --sex --count --seed [--unique]: kind a
-// place in generateKinds(), region a list index or -1 for any, sex 1, 2 or 0 for any.
-diradez::numbers::GenerateOptions generateOptions(int kind, int region, int sex, std::uint32_t count, int unique) {
-    diradez::numbers::GenerateOptions options;
-    options.choose(diradez::generateKinds()[static_cast<std::size_t>(kind)]);
-    if (region >= 0) options.region = region;
-    if (sex > 0) options.sex = sex;
-    options.count = count;
-    options.unique = unique != 0;
-    return options;
-}
-
 }  // namespace
 
 extern "C" {
@@ -79,31 +62,6 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_batch(int letter,
     const diradez::GeneratorState state = generatorState(letter, tens, units, sex);
     return drawnLines(seed, count,
                       [&](diradez::RandomSource& source) { return diradez::drawBatchNumber(source, state); });
-}
-
-// Why diradez-cli generate refuses a kind with a region or sex, in its words; empty when it
-// takes them.
-EMSCRIPTEN_KEEPALIVE const char* diradez_generate_refusal(int kind, int region, int sex) {
-    return keepResult(generateOptions(kind, region, sex, 1, 0).regionOrSexWithout().value_or(std::string()));
-}
-
-// The lines of diradez-cli generate, made by the numbers library as the command line makes them
-// (arguments as generateOptions takes them).
-EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int kind,
-                                                  int region,
-                                                  int sex,
-                                                  std::uint32_t count,
-                                                  std::uint32_t seed,
-                                                  int unique) {
-    const diradez::numbers::GenerateOptions options = generateOptions(kind, region, sex, count, unique);
-    std::string lines;
-    lines.reserve(static_cast<std::size_t>(options.count) * (diradez::kMaxNumberLength + 1));
-    diradez::numbers::TextSink sink(options.kind, [&lines](std::string_view number) {
-        if (!lines.empty()) lines += '\n';
-        lines.append(number);
-    });
-    diradez::numbers::generateNumbers(sink, options, seed);
-    return keepResult(std::move(lines));
 }
 
 // The kinds of generate, in the identifier table's order.
