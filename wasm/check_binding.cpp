@@ -228,19 +228,41 @@ const diradez::CheckKind& checkKind(std::uint32_t kind) {
     return diradez::checkKinds()[kind];
 }
 
+// How a kind's texts are checked one at a time, by its place in checkKinds(): with the checker of
+// its persons' rows, the judge of its code row, or else the desktop check. Worked out once, as a
+// call costs only a few times the lookups it saves.
+struct KindCheck {
+    const diradez::LayoutChecker* layouts = nullptr;
+    const diradez::CodeRow* code = nullptr;
+    std::size_t codeIndex = 0;
+};
+
+const std::vector<KindCheck>& kindChecks() {
+    static const std::vector<KindCheck> checks = [] {
+        std::vector<KindCheck> made;
+        for (const diradez::CheckKind& kind : diradez::checkKinds()) {
+            KindCheck& check = made.emplace_back();
+            if (kind.rows) check.layouts = &diradez::layoutChecker(*kind.rows & diradez::kAllLayouts);
+            if (kind.code) {
+                check.codeIndex = static_cast<std::size_t>(*kind.code);
+                check.code = &diradez::codeRows()[check.codeIndex];
+            }
+        }
+        return made;
+    }();
+    return checks;
+}
+
 // The verdict code of a text: the desktop check's outcome, or a judgement's code; with explain,
 // what --explain adds above it.
 std::uint32_t verdictCode(std::string_view text, std::uint32_t kind, bool explain) {
-    const diradez::CheckKind& asked = checkKind(kind);
-    if (asked.code) {
-        const auto code = static_cast<std::size_t>(*asked.code);
-        return codeJudgementCode(code, diradez::codeRows()[code].judge(text), explain);
-    }
-    if (!asked.rows) {
+    const KindCheck& asked = kindChecks()[kind];
+    if (asked.code) return codeJudgementCode(asked.codeIndex, asked.code->judge(text), explain);
+    if (!asked.layouts) {
         const auto outcome = static_cast<std::uint32_t>(desktopChecker().check(text));
         return explain ? outcome | desktopExplanationCode(text) : outcome;
     }
-    const std::uint32_t judged = judgementCode(diradez::layoutChecker(*asked.rows & diradez::kAllLayouts).judge(text));
+    const std::uint32_t judged = judgementCode(asked.layouts->judge(text));
     if (!explain) return judged;
     const diradez::LayoutExplanation explanation = diradez::explainLayout(text);
     return judged | place(regionField, static_cast<unsigned>(explanation.region)) |
