@@ -4,9 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include <diradez/bulk_generate.h>
 #include <diradez/identifier_table.h>
@@ -30,6 +28,17 @@ diradez::numbers::GenerateOptions generateOptions(int kind, int region, int sex,
     return options;
 }
 
+// Numbers one per line, written one after another into a text made long enough.
+struct Lines {
+    char* end;
+
+    char* room() { return end; }
+    void wrote(std::size_t length) {
+        end += length;
+        *end++ = '\n';
+    }
+};
+
 }  // namespace
 
 extern "C" {
@@ -40,8 +49,8 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_generate_refusal(int kind, int region, 
     return keepResult(generateOptions(kind, region, sex, 1, 0).regionOrSexWithout().value_or(std::string()));
 }
 
-// The numbers of diradez-cli generate, one per line (arguments as generateOptions takes them).
-// Each goes straight into the result's text, which has room for the longest of the kind.
+// The numbers of diradez-cli generate, one per line (arguments as generateOptions takes them),
+// each written straight into the result's text.
 EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int kind,
                                                   int region,
                                                   int sex,
@@ -51,15 +60,11 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_generate(int kind,
     const diradez::numbers::GenerateOptions options = generateOptions(kind, region, sex, count, unique);
     const std::size_t longest = options.code ? diradez::kLongestCode : diradez::kMaxNumberLength;
     std::string lines(count * (longest + 1), '\0');
-    char* end = lines.data();
-    diradez::numbers::TextSink sink(options.kind, [&end](std::string_view number) {
-        std::memcpy(end, number.data(), number.size());
-        end += number.size();
-        *end++ = '\n';
-    });
+    Lines made{lines.data()};
+    diradez::numbers::TextSink sink(options.kind, made);
     diradez::numbers::generateNumbers(sink, options, seed);
     // Lines, not rows: without the last line end.
-    lines.resize(count == 0 ? 0 : static_cast<std::size_t>(end - lines.data()) - 1);
+    lines.resize(count == 0 ? 0 : static_cast<std::size_t>(made.end - lines.data()) - 1);
     return keepResult(std::move(lines));
 }
 

@@ -19,32 +19,44 @@ namespace {
 // Rows stored at a time.
 constexpr std::size_t kBlockRows = 4096;
 
-// The numbers made and not yet stored.
-struct PendingRows {
-    std::array<std::array<char, numbers::kLongestText>, kBlockRows> texts;
-    std::array<std::uint8_t, kBlockRows> lengths;
-    std::size_t count = 0;
-};
-
 // The result's tuple store and one row's text, made once and refilled for every row.
 struct RowStore {
     Tuplestorestate* store;
     TupleDesc columns;
     text* row;
-    const PendingRows* pending;  // the rows to store
 };
 
-// Stores the pending rows; raises PostgreSQL errors, so it runs through runPostgres.
+void storeBlock(void* context);
+
+// The numbers made and not yet stored, written straight into their places here.
+struct PendingRows {
+    RowStore* rows;
+    std::array<std::array<char, numbers::kLongestText>, kBlockRows> texts;
+    std::array<std::uint8_t, kBlockRows> lengths;
+    std::size_t count = 0;
+
+    char* room() { return texts[count].data(); }
+    void wrote(std::size_t length) {
+        lengths[count] = static_cast<std::uint8_t>(length);
+        if (++count == kBlockRows) store();
+    }
+    // Storing raises PostgreSQL's errors, so it runs through runPostgres.
+    void store() {
+        runPostgres(storeBlock, this);
+        count = 0;
+    }
+};
+
 void storeBlock(void* context) {
-    auto* rows = static_cast<RowStore*>(context);
+    const auto* pending = static_cast<const PendingRows*>(context);
+    RowStore& rows = *pending->rows;
     CHECK_FOR_INTERRUPTS();
-    const PendingRows& pending = *rows->pending;
-    for (std::size_t i = 0; i < pending.count; ++i) {
-        std::memcpy(VARDATA(rows->row), pending.texts[i].data(), pending.lengths[i]);
-        SET_VARSIZE(rows->row, VARHDRSZ + pending.lengths[i]);
-        Datum value = PointerGetDatum(rows->row);
+    for (std::size_t i = 0; i < pending->count; ++i) {
+        std::memcpy(VARDATA(rows.row), pending->texts[i].data(), pending->lengths[i]);
+        SET_VARSIZE(rows.row, VARHDRSZ + pending->lengths[i]);
+        Datum value = PointerGetDatum(rows.row);
         bool isNull = false;
-        tuplestore_putvalues(rows->store, rows->columns, &value, &isNull);
+        tuplestore_putvalues(rows.store, rows.columns, &value, &isNull);
     }
 }
 
@@ -52,18 +64,10 @@ void generateInto(const GenerateParameters& parameters, RowStore& rows) {
     const numbers::GenerateOptions options = generateOptions(parameters);
     const std::uint32_t seed = generateSeed(parameters);
     const auto pending = std::make_unique<PendingRows>();
-    rows.pending = pending.get();
-    const auto store = [&] {
-        runPostgres(storeBlock, &rows);
-        pending->count = 0;
-    };
-    numbers::TextSink sink(options.kind, [&](std::string_view number) {
-        std::memcpy(pending->texts[pending->count].data(), number.data(), number.size());
-        pending->lengths[pending->count] = static_cast<std::uint8_t>(number.size());
-        if (++pending->count == kBlockRows) store();
-    });
+    pending->rows = &rows;
+    numbers::TextSink sink(options.kind, *pending);
     numbers::generateNumbers(sink, options, seed);
-    store();
+    pending->store();
 }
 
 // A NULL in any parameter but seed is refused.

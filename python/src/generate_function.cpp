@@ -59,6 +59,18 @@ std::optional<int> sexArgument(py::handle sex) {
     refuseValue("sex", text, "1, male, 2, female or any");
 }
 
+// Numbers written one after another, their lengths beside them.
+struct NumberTexts {
+    char* end;
+    std::uint8_t* length;
+
+    char* room() { return end; }
+    void wrote(std::size_t written) {
+        end += written;
+        *length++ = static_cast<std::uint8_t>(written);
+    }
+};
+
 py::list generate(py::handle count,
                   py::handle kind,
                   py::handle region,
@@ -80,17 +92,16 @@ py::list generate(py::handle count,
     const std::uint32_t seedValue =
         seed.is_none() ? subSecondSeed() : static_cast<std::uint32_t>(wholeNumber(seed, "seed", UINT32_MAX));
 
-    // Made without the GIL, as texts end to end with their lengths; then one str each.
+    // Made without the GIL, one after another with their lengths beside; then one str each.
+    const std::size_t longest = options.code ? kLongestCode : kMaxNumberLength;
     std::string texts;
     std::vector<std::uint8_t> lengths;
     {
         py::gil_scoped_release release;
-        texts.reserve(options.count * kMaxNumberLength);
-        lengths.reserve(options.count);
-        numbers::TextSink sink(options.kind, [&](std::string_view text) {
-            texts.append(text);
-            lengths.push_back(static_cast<std::uint8_t>(text.size()));
-        });
+        texts.resize(options.count * longest);
+        lengths.resize(options.count);
+        NumberTexts written{texts.data(), lengths.data()};
+        numbers::TextSink sink(options.kind, written);
         numbers::generateNumbers(sink, options, seedValue);
     }
     py::list made(static_cast<py::ssize_t>(options.count));

@@ -85,16 +85,22 @@ TEST(TextSink, HandsOverTheProgramsNumbersOneByOne) {
             if (arguments[i] == "--sex") options.sex = std::stoi(value);
         }
         options.unique = arguments.back() == "--unique";
-        std::string lines;
-        std::uint64_t taken = 0;
-        numbers::TextSink sink(options.kind, [&](std::string_view text) {
-            lines.append(text);
-            lines += '\n';
-            ++taken;
-        });
+        struct Lines {
+            std::string text;
+            std::uint64_t count = 0;
+            char room_[numbers::kLongestText];
+
+            char* room() { return room_; }
+            void wrote(std::size_t length) {
+                text.append(room_, length);
+                text += '\n';
+                ++count;
+            }
+        } lines;
+        numbers::TextSink sink(options.kind, lines);
         numbers::generateNumbers(sink, options, 31);
-        EXPECT_EQ(taken, options.count);
-        EXPECT_TRUE(lines == run.out) << "the numbers differ";
+        EXPECT_EQ(lines.count, options.count);
+        EXPECT_TRUE(lines.text == run.out) << "the numbers differ";
     }
 }
 

@@ -59,8 +59,10 @@ inline void drawVariantAndSerial(RandomSource& source, LayoutDraw& draw) {
 // region when it is open, one of 2 for the sex (1 + the draw) when it is open, one of 2 for the
 // sex's character when the layout offers two, then the seven ranged draws of 10 of the desktop
 // batch. For a national number these are exactly the draws of the command line's generate.
+// Always inlined: it is drawn once for every number of the loops that call it, from more than one
+// place in a program, where a call would cost a fifth of a number's time.
 template <typename Source>
-[[nodiscard]] LayoutDraw drawLayout(Source& source, const LayoutRequest& request) {
+[[nodiscard, gnu::always_inline]] inline LayoutDraw drawLayout(Source& source, const LayoutRequest& request) {
     LayoutDraw draw;
     draw.region = request.region ? static_cast<int>(*request.region) : static_cast<int>(source.random(kRegionCount));
     draw.sex = request.sex ? static_cast<int>(*request.sex) : 1 + static_cast<int>(source.random(2));

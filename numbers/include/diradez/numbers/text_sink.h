@@ -1,13 +1,14 @@
-// A sink that hands each number's text to take(std::string_view), for the front ends that keep
-// numbers one by one (a row of a table, an item of a list). The text lives until take returns.
+// A sink that writes each number's text straight where a front end keeps it (a row of a table,
+// an item of a list): texts.room() gives room for the longest number of the run's kind
+// (kMaxNumberLength for persons' numbers, kLongestCode for codes; kLongestText for any), and
+// texts.wrote(length) hears that the number written there is length bytes long.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <utility>
 
 #include "diradez/bulk_generate.h"
 #include "diradez/draw_stream.h"
@@ -19,21 +20,24 @@
 
 namespace diradez::numbers {
 
-// The longest text a sink hands over.
+// The longest text a sink writes.
 inline constexpr std::size_t kLongestText = std::max(kMaxNumberLength, kLongestCode);
 
-template <typename Take>
+template <typename Texts>
+concept TextRoom = requires(Texts& texts, std::size_t length) {
+    { texts.room() } -> std::same_as<char*>;
+    texts.wrote(length);
+};
+
+template <TextRoom Texts>
 class TextSink {
 public:
     // The layout's numbers (a code row's need none: any layout serves).
-    TextSink(Layout layout, Take take) : heads_(numberHeadsOf(layout)), take_(std::move(take)) {}
+    TextSink(Layout layout, Texts& texts) : heads_(numberHeadsOf(layout)), texts_(texts) {}
 
     void write(const LayoutDraw& draw) { writeNumber(heads_.at(draw.region, draw.sex, draw.variant), draw.serial); }
 
-    void writeCode(const CodeRow& row, std::uint64_t place) {
-        char text[kLongestCode];
-        take_(std::string_view(text, row.writeAt(place, text)));
-    }
+    void writeCode(const CodeRow& row, std::uint64_t place) { texts_.wrote(row.writeAt(place, texts_.room())); }
 
     template <std::size_t VariantDraws>
     void writeDrawnSerials(DrawStream& stream, int region, int sex, std::uint64_t count) {
@@ -46,12 +50,11 @@ public:
 
 private:
     void writeNumber(const NumberHead& head, const SerialDigits& serial) {
-        char text[kMaxNumberLength];
-        take_(std::string_view(text, writeLayoutNumber(text, head, serial)));
+        texts_.wrote(writeLayoutNumber(texts_.room(), head, serial));
     }
 
     const NumberHeads& heads_;
-    Take take_;
+    Texts& texts_;
 };
 
 }  // namespace diradez::numbers
