@@ -39,6 +39,7 @@ commands=(
     "generate --count 10000000 --seed 1"
     "generate --count 10000000 --seed 1 --format csv"
     "generate --count 10000000 --seed 1 --format json"
+    "generate --count 1000000 --seed 1 --unique"
 )
 
 # The digest of what one build writes for a command.
