@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -228,13 +229,16 @@ const diradez::CheckKind& checkKind(std::uint32_t kind) {
     return diradez::checkKinds()[kind];
 }
 
-// How a kind's texts are checked one at a time, by its place in checkKinds(): with the checker of
-// its persons' rows, the judge of its code row, or else the desktop check. Worked out once, as a
-// call costs only a few times the lookups it saves.
+// How a kind's texts are checked, by its place in checkKinds(): with the checker of its persons'
+// rows, the judge of its code row, or else the desktop check. Worked out once, as a single text's
+// check costs only a few times the lookups it saves.
 struct KindCheck {
     const diradez::LayoutChecker* layouts = nullptr;
     const diradez::CodeRow* code = nullptr;
     std::size_t codeIndex = 0;
+    // A business number row's rule, for the bulk check, which judges those inline: through the
+    // row's judge, a call per text, it takes half as long again.
+    std::optional<diradez::BusinessRule> business;
 };
 
 const std::vector<KindCheck>& kindChecks() {
@@ -246,6 +250,7 @@ const std::vector<KindCheck>& kindChecks() {
             if (kind.code) {
                 check.codeIndex = static_cast<std::size_t>(*kind.code);
                 check.code = &diradez::codeRows()[check.codeIndex];
+                check.business = diradez::businessRuleOf(*check.code);
             }
         }
         return made;
@@ -401,29 +406,25 @@ EMSCRIPTEN_KEEPALIVE void diradez_check_codes(std::uint32_t count, std::uint32_t
     std::uint8_t* const code = codes.data();
     BulkText room;
     const auto text = [&](std::uint32_t start, std::uint32_t stop) { return room.narrow(from + start, stop - start); };
-    const diradez::CheckKind& asked = checkKind(kind);
+    const KindCheck& asked = kindChecks()[kind];
+    if (asked.business) {
+        for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
+            code[i] = !diradez::judgeBusinessNumber(text(start, end[i]), *asked.business).valid();
+        return;
+    }
     if (asked.code) {
-        const diradez::CodeRow& row = diradez::codeRows()[static_cast<std::size_t>(*asked.code)];
-        // A business number judged inline: through the row's judge, a call per text, it takes
-        // half as long again.
-        if (const auto rule = diradez::businessRuleOf(row)) {
-            for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
-                code[i] = !diradez::judgeBusinessNumber(text(start, end[i]), *rule).valid();
-            return;
-        }
         for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
-            code[i] = !row.judge(text(start, end[i])).valid();
+            code[i] = !asked.code->judge(text(start, end[i])).valid();
         return;
     }
-    if (!asked.rows) {
-        const diradez::BulkChecker& checker = desktopChecker();
+    if (asked.layouts) {
         for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
-            code[i] = static_cast<std::uint8_t>(checker.check(text(start, end[i])));
+            code[i] = asked.layouts->judge(text(start, end[i])).fault != diradez::LayoutFault::none;
         return;
     }
-    const diradez::LayoutChecker& checker = diradez::layoutChecker(*asked.rows & diradez::kAllLayouts);
+    const diradez::BulkChecker& checker = desktopChecker();
     for (std::uint32_t i = 0, start = 0; i < count; start = end[i++])
-        code[i] = checker.judge(text(start, end[i])).fault != diradez::LayoutFault::none;
+        code[i] = static_cast<std::uint8_t>(checker.check(text(start, end[i])));
 }
 
 EMSCRIPTEN_KEEPALIVE int diradez_code_field_count() {
