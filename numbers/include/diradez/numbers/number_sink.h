@@ -1,5 +1,5 @@
-// What generate's numbers are written into: each front end's own writer (the command line's
-// rows, a table's rows, a list of texts) or TextSink, which hands over each number's text.
+// What generate's numbers are written into: a front end's own writer (the command line's rows)
+// or a TextSink, which writes each number's text where its front end keeps it.
 #pragma once
 
 #include <cstdint>
