@@ -37,8 +37,6 @@ const wholeUnits = 1 << 16;
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 
-// The shortest key mask takes for stand-ins, in bytes.
-const shortestKey = 16;
 // The rounds of the stand-ins' Feistel network (stand_in.h gives the whole construction).
 const feistelRounds = 10;
 
@@ -129,6 +127,8 @@ class Rules {
         // The units that decide a judgement of any kind but desktop: a longer text is judged by
         // that many.
         this._judgedUnits = exports.diradez_judged_units();
+        // The shortest key mask takes for stand-ins, in bytes.
+        this._shortestKey = exports.diradez_shortest_key();
         // Where in a round the desktop check met texts longer than wholeUnits, checked apart.
         this._longInRound = [];
         // The array the bulk check copies texts into, while no call is using it.
@@ -381,12 +381,12 @@ class Rules {
             throw outOfRange('with', replacement, 'one of stars, stand-ins');
         }
         const found = this.find(text, given.kind === undefined ? undefined : { kind: given.kind });
-        const key = replacement === 'stand-ins' ? await hmacKey(given.key) : null;
+        const key = replacement === 'stand-ins' ? await hmacKey(given.key, this._shortestKey) : null;
         let copy = '';
         let copied = 0;
         for (const identifier of found) {
             copy += text.slice(copied, identifier.start);
-            copy += key ? await this._standIn(identifier, key) : starred(identifier.text);
+            copy += key ? await this._standIn(identifier, key) : this._starred(identifier.text);
             copied = identifier.end;
         }
         return copy + text.slice(copied);
@@ -774,6 +774,16 @@ class Rules {
         return at;
     }
 
+    // The stars of a found identifier, as the rules write them.
+    _starred(text) {
+        const at = this._cString(text);
+        try {
+            return this._text(this._wasm.diradez_starred(at));
+        } finally {
+            this._wasm.free(at);
+        }
+    }
+
     // The stand-in of a found identifier under a WebCrypto HMAC key.
     async _standIn(identifier, key) {
         const w = this._wasm;
@@ -803,12 +813,6 @@ class Rules {
 
 // ---- stand-ins: the keyed permutation of stand_in.h, its rounds HMAC-SHA-256 from WebCrypto.
 
-// mask's stars: the first two characters and the last kept of an identifier of 8 or more.
-function starred(text) {
-    if (text.length < 8) return '*'.repeat(text.length);
-    return text.slice(0, 2) + '*'.repeat(text.length - 3) + text.slice(-1);
-}
-
 // The platform's WebCrypto: the global one, or node:crypto's on a Node.js without it.
 async function subtleCrypto() {
     if (globalThis.crypto && globalThis.crypto.subtle) return globalThis.crypto.subtle;
@@ -816,7 +820,7 @@ async function subtleCrypto() {
     return webcrypto.subtle;
 }
 
-async function hmacKey(key) {
+async function hmacKey(key, shortestKey) {
     let bytes;
     if (typeof key === 'string') bytes = encoder.encode(key);
     else if (key instanceof Uint8Array) bytes = key;

@@ -84,6 +84,16 @@ EMSCRIPTEN_KEEPALIVE const char* diradez_domain_label(int kind, const char* iden
     return keepResult(domain.label);
 }
 
+// mask's stars for a found identifier.
+EMSCRIPTEN_KEEPALIVE const char* diradez_starred(const char* identifier) {
+    return keepResult(diradez::starredIdentifier(identifier));
+}
+
+// The shortest key of stand-ins, in bytes.
+EMSCRIPTEN_KEEPALIVE int diradez_shortest_key() {
+    return static_cast<int>(diradez::kShortestStandInKey);
+}
+
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* diradez_domain_numbers() {
     return domainNumbers;
 }
