@@ -13,13 +13,10 @@ runs=${2:-5}
 # shellcheck source=bench/cli_bench.sh
 . "$(dirname "${BASH_SOURCE[0]}")/cli_bench.sh" bench-cli
 
-old_tree="$root/build/paired-$(git -C "$root" rev-parse --short "$old_commit")"
-if [ ! -x "$old_tree/build/linux/cli/diradez-cli" ]; then
-    rm -rf "$old_tree"
-    mkdir -p "$old_tree"
-    git -C "$root" archive "$old_commit" | tar -x -C "$old_tree"
-    (cd "$old_tree" && cmake --preset linux >/dev/null && cmake --build --preset linux --target diradez-cli >/dev/null)
-fi
+# shellcheck source=bench/paired_tree.sh
+. "$root/bench/paired_tree.sh"
+paired_tree "$old_commit"
+(cd "$old_tree" && cmake --preset linux >/dev/null && cmake --build --preset linux --target diradez-cli >/dev/null)
 old_cli="$old_tree/build/linux/cli/diradez-cli"
 
 # The file of cli_vs_peers.sh: numbers of every region and sex, every third made wrong.

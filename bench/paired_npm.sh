@@ -13,13 +13,9 @@ cd "$root"
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm --target diradez_package >/dev/null
 
-old_tree="$root/build/paired-$(git rev-parse --short "$old_commit")"
+# shellcheck source=bench/paired_tree.sh
+. bench/paired_tree.sh
+paired_tree "$old_commit"
+(cd "$old_tree" && cmake --preset wasm >/dev/null && cmake --build --preset wasm --target diradez_package >/dev/null)
 old_module="$old_tree/build/wasm/package/diradez.mjs"
-if [ ! -s "$old_module" ]; then
-    if [ ! -f "$old_tree/CMakeLists.txt" ]; then
-        mkdir -p "$old_tree"
-        git archive "$old_commit" | tar -x -C "$old_tree"
-    fi
-    (cd "$old_tree" && cmake --preset wasm >/dev/null && cmake --build --preset wasm --target diradez_package >/dev/null)
-fi
 exec node bench/paired_npm.mjs "$old_module" "$root/build/wasm/package/diradez.mjs" "${2:-5}"

@@ -17,11 +17,9 @@ cd "$root"
 cmake --preset linux >/dev/null
 cmake --build --preset linux --target diradez_postgres >/dev/null
 
-old_tree="$root/build/paired-$(git rev-parse --short "$old_commit")"
-if [ ! -f "$old_tree/CMakeLists.txt" ]; then
-    mkdir -p "$old_tree"
-    git archive "$old_commit" | tar -x -C "$old_tree"
-fi
+# shellcheck source=bench/paired_tree.sh
+. bench/paired_tree.sh
+paired_tree "$old_commit"
 # Older trees built the extension with a preset of its own.
 old_preset=linux
 if grep -q '"name": "postgres"' "$old_tree/CMakePresets.json"; then old_preset=postgres; fi
